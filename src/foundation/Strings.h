@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+namespace ol {
+
+using namespace Qt::StringLiterals;
+
+} // namespace ol
