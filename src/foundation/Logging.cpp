@@ -1,0 +1,7 @@
+#include "foundation/Logging.h"
+
+namespace ol {
+
+Q_LOGGING_CATEGORY(lcUi, "orvalink.ui", QtInfoMsg)
+
+} // namespace ol
