@@ -33,7 +33,7 @@ endif()
 find_program(OL_CCACHE ccache)
 if(OL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${OL_CCACHE})
 endif()
 
@@ -45,6 +45,10 @@ function(ol_add_precompiled_header target)
     add_library(${target} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
     target_precompile_headers(${target} PRIVATE ${arg_HEADERS})
+
+    # g++ never writes the same precompiled header twice, so ccache is told to go by what it is made from.
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+        "${arg_HEADERS} ${Qt6_VERSION} ${tl-expected_VERSION} ${GTest_VERSION}")
 endfunction()
 
 set(OL_COMMON_HEADERS
