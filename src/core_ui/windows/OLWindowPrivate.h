@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core_ui/windows/OLWindow.h"
+#include "core_ui/windows/SheetQueue.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <array>
+#include <optional>
+
+namespace ol {
+
+struct OLWindow::Private {
+    enum Part { MenuBar, Toolbar, Content, Footer, PartCount };
+    enum class State { Open, Closing, Closed };
+
+    explicit Private(OLWindow* owner);
+
+    QWidget* part(Part which) const;
+    void setPart(Part which, QWidget* widget);
+    /// Sizes the window by what its layouts say at present.
+    void fit();
+    void place();
+    void moveChildWindows(QPoint offset);
+
+    OLWindow* const window;
+    QVBoxLayout* const layout;
+    std::array<QPointer<QWidget>, PartCount> parts;
+
+    int number = 0;
+    std::weak_ptr<OLWindowController> controller;
+    State state = State::Open;
+    QString title;
+    QColor background;
+    bool closable = true;
+    bool key = false;
+    QPointer<QPushButton> defaultButton;
+
+    bool resizable = true;
+    std::optional<int> contentWidth;
+    std::optional<QSize> contentSize;
+    QTimer liveResizeTimer;
+    QList<QPointer<OLWindow>> childWindows;
+
+    SheetQueue sheets;
+    QPointer<OLWindow> sheetParent;
+    std::optional<Qt::WindowFlags> flagsBeforeModality;
+};
+
+} // namespace ol
