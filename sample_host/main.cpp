@@ -1,1 +1,6 @@
-int main() {}
+#include "sample_host/support/SampleProgram.h"
+
+int main(int argc, char** argv)
+{
+    return ol::sample::runSampleProgram(argc, argv);
+}

@@ -1,3 +1,6 @@
+#include "sample_host/support/ScenePlayer.h"
+#include "tests/support/SceneWalk.h"
+
 #include <QApplication>
 
 #include <gmock/gmock.h>
@@ -5,7 +8,12 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ol::test::registerSceneWalk();
+
+    if (!qEnvironmentVariableIsSet("OL_PRIVATE_DISPLAY"))
+        ol::sample::useOffscreenPlatform();
     const QApplication application(argc, argv);
+    ol::sample::applySampleLook();
+
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,119 @@
+#include "tests/support/SceneWalk.h"
+
+#include "core_ui/controls/OLLabel.h"
+#include "core_ui/desktop/SystemDesktop.h"
+#include "core_ui/theme/Theme.h"
+#include "sample_host/support/ScenePlayer.h"
+#include "tests/support/UiTest.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QMenu>
+#include <QRegularExpression>
+
+namespace ol::test {
+namespace {
+
+constexpr QSize smallestScreen(1366, 768);
+
+std::string describe(const QWidget* widget)
+{
+    return u"%1 %2 in %3"_s
+        .arg(QLatin1StringView(widget->metaObject()->className()), widget->property("text").toString().left(60),
+             QLatin1StringView(widget->parentWidget() ? widget->parentWidget()->metaObject()->className() : "nothing"))
+        .toStdString();
+}
+
+void checkTexts(const QWidget* window)
+{
+    QStringList texts = visibleTexts(window) << window->windowTitle();
+    for (const QWidget* widget : visibleWidgets(window)) {
+        texts << widget->toolTip() << widget->accessibleName() << widget->property("placeholderText").toString();
+        for (const QAction* action : widget->actions())
+            texts << action->text();
+    }
+    static const QRegularExpression unfinished(uR"(\bIDS_|%[1-9@](?![0-9A-F]))"_s);
+    EXPECT_THAT(texts.filter(unfinished), testing::IsEmpty());
+}
+
+bool isInScrollArea(const QWidget* widget)
+{
+    for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(parent))
+            return true;
+    }
+    return false;
+}
+
+void checkNotClipped(const QLabel* label)
+{
+    if (label->text().isEmpty())
+        return;
+    if (label->wordWrap())
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "Clipped: " << describe(label);
+    else if (!qobject_cast<const OLLabel*>(label))
+        EXPECT_GE(label->width(), label->sizeHint().width()) << "Clipped: " << describe(label);
+
+    if (!isInScrollArea(label)) {
+        const QRect place(label->mapTo(label->window(), QPoint()), label->size());
+        EXPECT_TRUE(label->window()->rect().contains(place)) << "Outside its window: " << describe(label);
+    }
+}
+
+void checkAccessibleName(QWidget* widget)
+{
+    if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || widget->isWindow())
+        return;
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    EXPECT_TRUE(!widget->accessibleName().isEmpty() || (accessible && !accessible->text(QAccessible::Name).isEmpty()))
+        << "No accessible name: " << describe(widget);
+}
+
+void checkShownWindows()
+{
+    EXPECT_FALSE(sample::drawShownWindows().isNull()) << "The scene shows nothing";
+    for (const QWidget* window : sample::shownWindows()) {
+        EXPECT_EQ(window->size().boundedTo(smallestScreen), window->size()) << "Too large: " << describe(window);
+        checkTexts(window);
+        for (QWidget* widget : visibleWidgets(window)) {
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                checkNotClipped(label);
+            checkAccessibleName(widget);
+        }
+    }
+}
+
+class SceneWalk : public UiTest {
+public:
+    explicit SceneWalk(sample::Scene scene)
+        : m_scene(std::move(scene))
+    {
+    }
+
+    void TestBody() override
+    {
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+            SCOPED_TRACE(appearance == Appearance::Light ? "light" : "dark");
+            // Scenes run on the real clock, and some show the desktop's own windows.
+            Desktop::replace(std::make_shared<SystemDesktop>());
+            Theme::setAppearanceOverride(appearance);
+            sample::playScene(m_scene, checkShownWindows);
+        }
+    }
+
+private:
+    sample::Scene m_scene;
+};
+
+} // namespace
+
+void registerSceneWalk()
+{
+    for (const sample::Scene& scene : sample::allScenes()) {
+        const QString name = QString(scene.name).replace(u'-', u'_');
+        testing::RegisterTest("SceneWalk", qUtf8Printable(name), nullptr, nullptr, __FILE__, __LINE__,
+                              [scene] { return new SceneWalk(scene); });
+    }
+}
+
+} // namespace ol::test

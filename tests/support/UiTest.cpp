@@ -1,0 +1,77 @@
+#include "tests/support/UiTest.h"
+
+#include "core_ui/theme/Theme.h"
+#include "core_ui/windows/Application.h"
+#include "sample_host/support/ScenePlayer.h"
+
+#include <QTimer>
+
+#include <cxxabi.h>
+
+namespace ol::test {
+namespace {
+
+UiTest* runningTest = nullptr;
+
+std::string classOf(const Object& object)
+{
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), {}, {}, {}),
+                                                      std::free);
+    return name.get();
+}
+
+} // namespace
+
+UiTest::UiTest()
+    : desktop(std::make_shared<FakeDesktop>())
+    , m_objectsBefore(Object::liveObjects())
+{
+    runningTest = this;
+    qInstallMessageHandler(handleMessage);
+    Desktop::replace(desktop);
+    Application::setTerminateHandler([this] { ++terminations; });
+}
+
+void UiTest::TearDown()
+{
+    stage.closeWindows();
+    stage.release();
+}
+
+UiTest::~UiTest()
+{
+    Application::closeAllWindows();
+    settle();
+    Application::setTerminateHandler({});
+    Theme::setAppearanceOverride(std::nullopt);
+    Desktop::replace(std::make_shared<FakeDesktop>());
+    settle();
+
+    for (const Object* object : Object::liveObjects()) {
+        if (!m_objectsBefore.contains(object))
+            ADD_FAILURE() << "Never released: " << classOf(*object);
+    }
+    qInstallMessageHandler(nullptr);
+    runningTest = nullptr;
+}
+
+void UiTest::allowWarning(const QString& text)
+{
+    m_allowedWarnings << text;
+}
+
+void UiTest::whileBlocked(std::function<void()> action)
+{
+    QTimer::singleShot(0, &m_context, std::move(action));
+}
+
+void UiTest::handleMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    runningTest->log << message;
+    const auto isAllowed = [&](const QString& text) { return message.contains(text); };
+    if (type != QtDebugMsg && type != QtInfoMsg && !sample::isOffscreenWarning(message)
+        && std::ranges::none_of(runningTest->m_allowedWarnings, isAllowed))
+        ADD_FAILURE() << "Qt warning: " << qUtf8Printable(message);
+}
+
+} // namespace ol::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sample_host/support/EventLoop.h"
+#include "sample_host/support/Scene.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Widgets.h"
+
+#include <gmock/gmock.h>
+
+namespace ol::test {
+
+using sample::settle;
+using sample::waitUntil;
+
+/// The fixture of every test with a window. It fails a test that logs a Qt warning, and one that leaves an Object
+/// alive once its windows are closed and its members are gone.
+class UiTest : public testing::Test {
+protected:
+    UiTest();
+    ~UiTest() override;
+
+    void TearDown() override;
+
+    /// Lets warnings that contain `text` pass.
+    void allowWarning(const QString& text);
+
+    /// Runs `action` on a later turn of the event loop: the way to act inside a call that blocks.
+    void whileBlocked(std::function<void()> action);
+
+    const std::shared_ptr<FakeDesktop> desktop;
+    /// Shows controllers and keeps objects until the test ends.
+    sample::Stage stage;
+    /// How often `Application::terminate` was called.
+    int terminations = 0;
+    /// Everything that was logged, of any severity.
+    QStringList log;
+
+private:
+    static void handleMessage(QtMsgType type, const QMessageLogContext&, const QString& message);
+
+    QList<const Object*> m_objectsBefore;
+    QStringList m_allowedWarnings;
+    QObject m_context;
+};
+
+} // namespace ol::test
