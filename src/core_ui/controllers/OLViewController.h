@@ -37,8 +37,6 @@ public:
     OLWindow* window() const;
     /// Takes the view out of the widget that holds it. The controller keeps it.
     void removeViewFromSuperview();
-    /// Has the field that is being edited write its text.
-    void commitEditing();
 
     /// A container window shows this as its own title.
     void setTitle(const QString& title) { m_title.set(title); }

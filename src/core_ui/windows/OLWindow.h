@@ -18,7 +18,7 @@ enum class WindowLevel { Normal = 0, Floating = 3 };
 /// The one top-level widget class: a menu bar, a toolbar, the content and a footer, top to bottom.
 ///
 /// Its controller hears its events through hooks. Anyone else connects to the signals:
-/// `connect(window, &OLWindow::willClose, this, weakCallback(this, ...))`.
+/// `on(window, &OLWindow::willClose, handler)` in a controller.
 class OLWindow : public QWidget {
     Q_OBJECT
 
@@ -111,8 +111,6 @@ public:
 
     /// Moves the focus. Null takes it from every control, which ends their editing.
     void makeFirstResponder(QWidget* widget);
-    /// Has the field that is being edited write its text, and leaves the focus there.
-    void commitEditing();
     /// The button that Return presses. Any visible `QPushButton` that `isDefault` does as well.
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const;

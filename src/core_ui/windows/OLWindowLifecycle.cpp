@@ -1,0 +1,211 @@
+#include "core_ui/controllers/OLWindowController.h"
+#include "core_ui/windows/Application.h"
+#include "core_ui/windows/OLWindowPrivate.h"
+
+#include <QApplication>
+#include <QWindow>
+
+namespace ol {
+
+void OLWindow::setVisible(bool visible)
+{
+    const auto controller = windowController();
+    if (visible && !isVisible()) {
+        if (m_private->state == Private::State::Closed)
+            m_private->state = Private::State::Open;
+        if (!m_private->resizable || !testAttribute(Qt::WA_Resized))
+            sizeToFit();
+        m_private->place();
+    }
+    QWidget::setVisible(visible);
+
+    // A view may close its window as it appears, which Qt goes on to show all the same.
+    if (visible && isClosed() && windowHandle())
+        windowHandle()->hide();
+}
+
+void OLWindow::makeKeyAndOrderFront()
+{
+    const auto controller = windowController();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    if (!isVisible())
+        return;
+    raise();
+    if (!windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        activateWindow();
+}
+
+void OLWindow::showWithoutActivating()
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void OLWindow::orderFront()
+{
+    showWithoutActivating();
+    raise();
+}
+
+void OLWindow::orderBack()
+{
+    showWithoutActivating();
+    lower();
+}
+
+void OLWindow::orderOut()
+{
+    for (OLWindow* child : QList(m_private->childWindows)) {
+        if (child)
+            child->orderOut();
+    }
+    hide();
+}
+
+void OLWindow::miniaturize()
+{
+    if (isVisible())
+        setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+}
+
+void OLWindow::deminiaturize()
+{
+    if (isMinimized())
+        makeKeyAndOrderFront();
+}
+
+void OLWindow::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+bool OLWindow::isOnScreen() const
+{
+    return isVisible() && !isMinimized();
+}
+
+bool OLWindow::isKeyWindow() const
+{
+    return QApplication::activeWindow() == this;
+}
+
+void OLWindow::close()
+{
+    closeWithResult(DialogResult::Cancel);
+}
+
+void OLWindow::closeWithResult(DialogResult result)
+{
+    if (m_private->state != Private::State::Open)
+        return;
+
+    const auto controller = windowController();
+    m_private->state = Private::State::Closing;
+    m_private->sheets.cancelAll();
+    Q_EMIT willClose();
+    orderOut();
+    endModality();
+    m_private->state = Private::State::Closed;
+
+    // It leaves the queue first, so that whoever hears of its end can begin it anew.
+    const QPointer<OLWindow> parent = std::exchange(m_private->sheetParent, nullptr);
+    const auto parentController = parent ? parent->windowController() : nullptr;
+    const SheetQueue::Entry sheet = parent ? parent->m_private->sheets.take(this) : SheetQueue::Entry();
+    Q_EMIT didClose(result);
+    sheet.completion(result);
+
+    if (parent)
+        Q_EMIT parent->didEndSheet();
+    if (parent && parent->m_private->state != Private::State::Closing)
+        parent->m_private->sheets.showNext();
+}
+
+void OLWindow::performClose()
+{
+    if (!isClosable() || attachedSheet() || m_private->state != Private::State::Open)
+        return;
+
+    const auto controller = windowController();
+    if (!controller)
+        close();
+    else if (controller->windowShouldClose())
+        controller->closeForUser();
+}
+
+bool OLWindow::isClosed() const
+{
+    return m_private->state == Private::State::Closed;
+}
+
+void OLWindow::beginModality(OLWindow* parent)
+{
+    // Qt takes up a change of modality only when a window is shown.
+    hide();
+    if (!m_private->flagsBeforeModality)
+        m_private->flagsBeforeModality = windowFlags();
+    attachTo(parent, (windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowMinimizeButtonHint)) | Qt::Dialog);
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
+void OLWindow::endModality()
+{
+    if (const auto flags = std::exchange(m_private->flagsBeforeModality, std::nullopt)) {
+        setWindowModality(Qt::NonModal);
+        attachTo(nullptr, *flags);
+    }
+}
+
+void OLWindow::olBeginSheet(std::shared_ptr<OLWindowController> sheet, Callback<void(DialogResult)> completion)
+{
+    if (!sheet || m_private->state == Private::State::Closing) {
+        completion(DialogResult::Cancel);
+        return;
+    }
+
+    OLWindow* sheetWindow = sheet->window();
+    if (sheetWindow->isSheet()) {
+        connect(
+            sheetWindow, &OLWindow::didClose, sheetWindow, [completion](DialogResult result) { completion(result); },
+            Qt::SingleShotConnection);
+        return;
+    }
+
+    sheetWindow->m_private->state = Private::State::Open;
+    sheetWindow->m_private->sheetParent = this;
+    m_private->sheets.append({std::move(sheet), sheetWindow, std::move(completion)});
+}
+
+DialogResult OLWindow::runSheet(std::shared_ptr<OLWindowController> sheet)
+{
+    if (!sheet || m_private->state == Private::State::Closing)
+        return DialogResult::Cancel;
+
+    const auto controller = windowController();
+    return Application::runUntilClosed(sheet->window(), [&] { olBeginSheet(sheet); });
+}
+
+void OLWindow::olEndSheetWithReturnCode(DialogResult result)
+{
+    if (OLWindow* sheet = isSheet() ? this : attachedSheet())
+        sheet->closeWithResult(result);
+}
+
+bool OLWindow::isSheet() const
+{
+    return sheetParent() != nullptr;
+}
+
+OLWindow* OLWindow::sheetParent() const
+{
+    return m_private->sheetParent;
+}
+
+OLWindow* OLWindow::attachedSheet() const
+{
+    return m_private->sheets.shownSheet();
+}
+
+} // namespace ol
