@@ -35,7 +35,7 @@ struct OLAlert {
 };
 
 /// Shows the error application-modal and attempts the recovery that the user chooses.
-void presentError(const Error& error);
+void presentError(Error error);
 
 /// The same as a sheet that does not block, on the window that holds `parent`.
 void presentErrorAsSheet(const Error& error, QWidget* parent);

@@ -3,7 +3,10 @@
 #include "foundation/Object.h"
 #include "ui_base/message_boxes/OLMessageBoxData.h"
 
+#include <QList>
+
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -66,6 +69,7 @@ public:
     void setTimerSeconds(int seconds) { m_data.timerSeconds = seconds; }
 
     void setAdditionalCheckButtonTitle(const QString& title) { m_data.additionalCheckButtonTitle = title; }
+    /// The state to open with.
     void setAdditionalCheckButtonState(bool checked) { m_data.additionalCheckButtonState = checked; }
     /// Follows the check box, and keeps its last state after the box has ended.
     bool additionalCheckButtonState() const { return m_data.additionalCheckButtonState; }
@@ -89,12 +93,14 @@ public:
 
 private:
     std::shared_ptr<MessageWindowController> open();
-    void didEnd(std::optional<MessageBoxResult> pressed);
+    MessageBoxResult didEnd(std::optional<int> pressed);
 
     OLMessageBoxData m_data;
     std::shared_ptr<OLAccountPictureLoaderFactory> m_pictureLoaderFactory;
     std::shared_ptr<OLBlockRemoteInputViewModel> m_remoteInput;
     std::weak_ptr<MessageWindowController> m_window;
+    /// The answer that each of the window's buttons stands for.
+    QList<MessageBoxResult> m_answers;
     MessageBoxResult m_result = MessageBoxResult::NoAnswer;
 };
 
