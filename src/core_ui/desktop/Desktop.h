@@ -72,8 +72,8 @@ public:
     virtual bool openURL(const QUrl& url) = 0;
     /// Shows files in the file manager, selected where it can do that. Never runs them.
     virtual void revealFiles(const QList<QUrl>& urls) = 0;
-    /// Opens the system's settings, at the privacy page where there is one.
-    virtual void openPrivacySettings() = 0;
+    /// Opens the system's settings, at the privacy page where there is one. False if it has none.
+    virtual bool openPrivacySettings() = 0;
 
     /// Application-modal. Empty when cancelled.
     virtual QList<QUrl> runOpenPanel(const OpenPanel& panel) = 0;

@@ -18,7 +18,7 @@ public:
 
     bool openURL(const QUrl& url) override;
     void revealFiles(const QList<QUrl>& urls) override;
-    void openPrivacySettings() override;
+    bool openPrivacySettings() override;
 
     QList<QUrl> runOpenPanel(const OpenPanel& panel) override;
     void beginOpenPanel(const OpenPanel& panel, QWidget* parent,

@@ -1,0 +1,16 @@
+#include "core_ui/desktop/FilePanels.h"
+
+namespace ol {
+
+QUrl withExtension(const QUrl& url, const QString& extension)
+{
+    const QString suffix = u'.' + extension;
+    const QString path = url.path();
+    if (extension.isEmpty() || path.isEmpty() || path.endsWith(suffix, Qt::CaseInsensitive))
+        return url;
+    QUrl extended = url;
+    extended.setPath(path + suffix);
+    return extended;
+}
+
+} // namespace ol
