@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/Object.h"
+#include "view_models/main_window_pages/status/OLMainWindowStatusViewModel.h"
+
+namespace ol::sample {
+
+enum class Connectivity { Offline, Connecting, Online };
+
+/// Puts `connectivity` into words, and into a colour of the present theme.
+class SampleStatusViewModel : public Object, public OLMainWindowStatusViewModel {
+public:
+    static OLMainWindowStatusViewModelFactory factory();
+
+    Observable<Connectivity> connectivity{Connectivity::Online};
+
+private:
+    void didConstruct() override;
+};
+
+} // namespace ol::sample
