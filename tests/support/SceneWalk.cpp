@@ -88,6 +88,7 @@ public:
     explicit SceneWalk(sample::Scene scene)
         : m_scene(std::move(scene))
     {
+        webEngine->finishesLoads = true;
     }
 
     void TestBody() override

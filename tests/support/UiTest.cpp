@@ -3,6 +3,7 @@
 #include "core_ui/theme/Theme.h"
 #include "core_ui/windows/Application.h"
 #include "sample_host/support/ScenePlayer.h"
+#include "ui_base/web/WebEngineLoader.h"
 
 #include <QTimer>
 
@@ -29,6 +30,7 @@ UiTest::UiTest()
     runningTest = this;
     qInstallMessageHandler(handleMessage);
     Desktop::replace(desktop);
+    replaceWebEngine(webEngine);
     Application::setTerminateHandler([this] { ++terminations; });
 }
 
@@ -51,6 +53,7 @@ UiTest::~UiTest()
         if (!m_objectsBefore.contains(object))
             ADD_FAILURE() << "Never released: " << classOf(*object);
     }
+    restoreWebEngine();
     qInstallMessageHandler(nullptr);
     runningTest = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "sample_host/support/Scene.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/Printers.h"
+#include "tests/support/StandInWebView.h"
 #include "tests/support/Widgets.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +30,7 @@ protected:
     void whileBlocked(std::function<void()> action);
 
     const std::shared_ptr<FakeDesktop> desktop;
+    const std::shared_ptr<StandInWebEngine> webEngine = std::make_shared<StandInWebEngine>();
     /// Shows controllers and keeps objects until the test ends.
     sample::Stage stage;
     /// How often `Application::terminate` was called.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Object.h"
+#include "foundation/Observation.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -54,8 +55,7 @@ private:
     QPointer<WebView> m_webView;
     std::shared_ptr<OLWebViewDataSource> m_dataSource;
     std::weak_ptr<OLWebViewDelegate> m_delegate;
-    /// Owns the observation of the current data source.
-    std::unique_ptr<QObject> m_contentObserver;
+    Subscription m_contentChanges;
 };
 
 } // namespace ol

@@ -1,0 +1,67 @@
+#include "web_engine/PageBridge.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+using namespace Qt::StringLiterals;
+
+namespace ol {
+
+namespace {
+
+constexpr auto HostScript = R"(
+    const bridge = new Promise(resolve =>
+        new QWebChannel(qt.webChannelTransport, channel => resolve(channel.objects.bridge)));
+    window.host = Object.freeze({
+        call: async (name, ...values) => (await bridge).call(String(name), values),
+    });
+)"_L1;
+
+constexpr auto CallingScript = R"(([path, values]) => {
+    let owner = window, target = window;
+    for (const key of path.split("."))
+        [owner, target] = [target, target?.[key]];
+    if (typeof target === "function")
+        target.apply(owner, values);
+})"_L1;
+
+QString channelClientScript()
+{
+    QFile file(u":/qtwebchannel/qwebchannel.js"_s);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+PageBridge::PageBridge(QWebEnginePage& page, Handler handler)
+    : QObject(&page)
+    , m_handler(std::move(handler))
+{
+    auto* channel = new QWebChannel(&page);
+    channel->registerObject(u"bridge"_s, this);
+    page.setWebChannel(channel);
+
+    QWebEngineScript script;
+    script.setSourceCode(u"(() => {"_s + channelClientScript() + HostScript + u"})();"_s);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    page.scripts().insert(script);
+}
+
+QJsonValue PageBridge::call(const QString& name, const QJsonArray& arguments)
+{
+    return QJsonValue::fromVariant(m_handler(name, arguments.toVariantList()));
+}
+
+QString scriptCalling(const QString& function, const QVariantList& arguments)
+{
+    const QJsonDocument call(QJsonArray{function, QJsonArray::fromVariantList(arguments)});
+    return u'(' + CallingScript + u")("_s + QString::fromUtf8(call.toJson(QJsonDocument::Compact)) + u')';
+}
+
+} // namespace ol
