@@ -4,6 +4,7 @@
 #include "core_ui/theme/Theme.h"
 #include "foundation/MainQueue.h"
 #include "sample_host/support/EventLoop.h"
+#include "sample_host/support/SampleSharingServices.h"
 #include "sample_host/support/ScenePlayer.h"
 #include "ui_base/web/WebView.h"
 
@@ -130,6 +131,8 @@ int runSampleProgram(int argc, char** argv, const EditionLauncher& launchEdition
     applySampleLook();
     Theme::setAppearanceOverride(options->appearance);
     Desktop::current().hasTouchBar.set(options->touchBar);
+    Desktop::current().hasPermissionChecks.set(true);
+    Desktop::current().sharingServicesForItems = sampleSharingServices;
 
     return options->screenshot.isEmpty() ? runOnDisplay(scene, !showsEdition)
                                          : takeScreenshot(scene, options->screenshot);

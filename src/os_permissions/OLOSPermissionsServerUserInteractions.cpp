@@ -15,9 +15,10 @@ class OLOSPermissionsServerUserInteractions final : public Object,
                                                     public OLUserInteractions,
                                                     public OLOSPermissionsServerConnectorDelegate {
 public:
-    OLOSPermissionsServerUserInteractions(std::shared_ptr<OLOSPermissionsServerConnectorViewModel> viewModel,
-                                          std::shared_ptr<OLOSPermissionsWindowControllerFactory> windowControllerFactory,
-                                          std::shared_ptr<OLMessageBoxFactory> messageBoxFactory)
+    OLOSPermissionsServerUserInteractions(
+        std::shared_ptr<OLOSPermissionsServerConnectorViewModel> viewModel,
+        std::shared_ptr<OLOSPermissionsWindowControllerFactory> windowControllerFactory,
+        std::shared_ptr<OLMessageBoxFactory> messageBoxFactory)
         : m_viewModel(std::move(viewModel))
         , m_windowControllerFactory(std::move(windowControllerFactory))
         , m_messageBoxFactory(std::move(messageBoxFactory))

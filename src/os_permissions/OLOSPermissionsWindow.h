@@ -13,17 +13,21 @@ struct OLOSPermissionRow {
 
     QLabel* detailLabel = caption(permission.purpose);
     QPushButton* actionButton = button();
-    QWidget* grantedMark = Row{
-        glyphView(u"check_circle"_s, Metric::SmallIcon, ColorRole::Good),
-        tinted(label(L10nGlobal::IDS_OSPERMISSION_GRANTED), ColorRole::Good),
-    }.gap(Gap::Tiny);
+    QWidget* grantedMark =
+        Row{
+            glyphView(u"check_circle"_s, Metric::SmallIcon, ColorRole::Good),
+            tinted(label(L10nGlobal::IDS_OSPERMISSION_GRANTED), ColorRole::Good),
+        }
+            .gap(Gap::Tiny);
 
-    QWidget* root = Row{
-        glyphView(permission.glyph, Metric::Icon, ColorRole::Accent),
-        grow(Column{strong(permission.name), detailLabel}.gap(Gap::None)),
-        actionButton,
-        grantedMark,
-    }.gap(Gap::Medium);
+    QWidget* root =
+        Row{
+            glyphView(permission.glyph, Metric::Icon, ColorRole::Accent),
+            grow(Column{strong(permission.name), detailLabel}.gap(Gap::None)),
+            actionButton,
+            grantedMark,
+        }
+            .gap(Gap::Medium);
 };
 
 struct OLOSPermissionsWindow {
@@ -35,11 +39,7 @@ struct OLOSPermissionsWindow {
     QPushButton* closeButton = button(L10nGlobal::IDS_CLOSE);
 
     QWidget* root = Page{
-        title(L10nGlobal::IDS_OSPERMISSION_TITLE),
-        summaryLabel,
-        progress,
-        permissionList,
-        errorLabel,
+        title(L10nGlobal::IDS_OSPERMISSION_TITLE),        summaryLabel, progress, permissionList, errorLabel,
         ButtonRow{startupCheckBox, stretch, closeButton},
     };
 };

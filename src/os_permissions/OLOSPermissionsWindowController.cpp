@@ -129,8 +129,8 @@ QString OLOSPermissionsWindowController::summary() const
                                                                                     : IDS_OSPERMISSION_SOME_MISSING;
 }
 
-std::shared_ptr<OLWindowController>
-OLOSPermissionsWindowControllerFactoryImpl::newWindowControllerWithViewModel(std::shared_ptr<OLOSPermissionsViewModel> viewModel)
+std::shared_ptr<OLWindowController> OLOSPermissionsWindowControllerFactoryImpl::newWindowControllerWithViewModel(
+    std::shared_ptr<OLOSPermissionsViewModel> viewModel)
 {
     return viewModel ? make<OLOSPermissionsWindowController>(std::move(viewModel)) : nullptr;
 }

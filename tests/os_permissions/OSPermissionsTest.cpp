@@ -28,7 +28,8 @@ protected:
             .newUserInteraction();
     }
 
-    std::shared_ptr<OLUserInteractions> startSession(const std::shared_ptr<OLOSPermissionsServerConnectorViewModel>& connector)
+    std::shared_ptr<OLUserInteractions>
+    startSession(const std::shared_ptr<OLOSPermissionsServerConnectorViewModel>& connector)
     {
         return OLOSPermissionsServerUserInteractionsFactory({[connector] { return connector; }}, windowFactory,
                                                             make<OLMessageBoxFactoryImpl>())

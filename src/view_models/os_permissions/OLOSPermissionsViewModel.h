@@ -37,7 +37,7 @@ public:
     /// In the order in which to show them. Empty until the first update.
     Observable<QList<OLOSPermission>> permissions;
     /// Whether missing permissions bring up their window when the application starts.
-    Observable<bool> checksAtStartup {true};
+    Observable<bool> checksAtStartup{true};
 };
 
 struct OLOSPermissionsViewModelFactory {

@@ -35,7 +35,8 @@ void usePrivateSessionBus()
         daemon->waitForFinished();
         daemon.reset();
     });
-    daemon->start(u"dbus-daemon"_s, {u"--nofork"_s, u"--print-address"_s, u"--config-file"_s, configuration.fileName()});
+    daemon->start(u"dbus-daemon"_s,
+                  {u"--nofork"_s, u"--print-address"_s, u"--config-file"_s, configuration.fileName()});
     ASSERT_TRUE(daemon->waitForReadyRead());
     qputenv("DBUS_SESSION_BUS_ADDRESS", daemon->readLine().trimmed());
 }
