@@ -49,10 +49,11 @@ void checkNotClipped(const QLabel* label)
 {
     if (label->text().isEmpty())
         return;
-    if (label->wordWrap())
+    if (label->wordWrap()) {
         EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "Clipped: " << describe(label);
-    else if (!qobject_cast<const OLLabel*>(label))
+    } else if (!qobject_cast<const OLLabel*>(label)) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << "Clipped: " << describe(label);
+    }
 
     if (!isInScrollArea(label)) {
         const QRect place(label->mapTo(label->window(), QPoint()), label->size());
