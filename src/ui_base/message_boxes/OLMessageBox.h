@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Object.h"
+#include "foundation/Text.h"
 #include "ui_base/message_boxes/OLMessageBoxData.h"
 
 #include <QList>
@@ -29,6 +30,8 @@ public:
 
     void setTitle(const QString& title) { m_data.title = title; }
     void setMessage(const QString& message) { m_data.message = message; }
+    void setTitleId(const Text<>& title) { setTitle(title); }
+    void setMessageId(const Text<>& message) { setMessage(message); }
     void setImage(const QIcon& image) { m_data.image = image; }
 
     void setDefaultButtonTitle(const QString& title) { m_data.defaultButton.title = title; }
