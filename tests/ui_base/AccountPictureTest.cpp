@@ -6,10 +6,18 @@ namespace ol::test {
 namespace {
 
 /// Answers when the test says so.
-struct HeldPictures : OLAccountPictureLoaderFactory, OLAccountPictureLoader, std::enable_shared_from_this<HeldPictures> {
+struct HeldPictures : OLAccountPictureLoaderFactory,
+                      OLAccountPictureLoader,
+                      std::enable_shared_from_this<HeldPictures> {
     std::shared_ptr<OLAccountPictureLoader> newAccountPictureLoader() override { return shared_from_this(); }
-    std::optional<QUrl> accountPictureFileURLWithAccountId(quint64, const std::optional<QString>&, int) override { return {}; }
-    void loadAccountPictureWithAccountId(quint64, const std::optional<QString>&, int, ReturnCallback callback) override { requests << callback; }
+    std::optional<QUrl> accountPictureFileURLWithAccountId(quint64, const std::optional<QString>&, int) override
+    {
+        return {};
+    }
+    void loadAccountPictureWithAccountId(quint64, const std::optional<QString>&, int, ReturnCallback callback) override
+    {
+        requests << callback;
+    }
 
     QList<ReturnCallback> requests;
 };

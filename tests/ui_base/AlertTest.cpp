@@ -15,7 +15,10 @@ using testing::ElementsAre;
 enum class Way { Retry = 7, SignOut, Cancel };
 
 struct Recoverer : ErrorRecoveryDelegate<Way> {
-    RecoveryOptions recoveryOptions() const override { return {{Way::Retry, u"Retry"_s}, {Way::SignOut, u"Sign out"_s}, {Way::Cancel, u"Cancel"_s}}; }
+    RecoveryOptions recoveryOptions() const override
+    {
+        return {{Way::Retry, u"Retry"_s}, {Way::SignOut, u"Sign out"_s}, {Way::Cancel, u"Cancel"_s}};
+    }
     void attemptRecovery(Way way) override { taken << way; }
 
     QList<Way> taken;

@@ -11,8 +11,10 @@ class InvitationTest : public UiTest {
 protected:
     OLWindow* show(OLInviteParticipantsWindowController::SMSInviteCallback smsInvite = {})
     {
-        controller = make<OLInviteParticipantsWindowController>(
-            std::make_shared<sample::SampleMailInvitationViewModel>(u"Invite"_s, QString(), u"Join me"_s, u"mara@example.com"_s), smsInvite);
+        controller =
+            make<OLInviteParticipantsWindowController>(std::make_shared<sample::SampleMailInvitationViewModel>(
+                                                           u"Invite"_s, QString(), u"Join me"_s, u"mara@example.com"_s),
+                                                       smsInvite);
         controller->showWindow();
         return controller->window();
     }

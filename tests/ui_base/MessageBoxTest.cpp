@@ -188,7 +188,8 @@ TEST_F(MessageBoxTest, TakesInputWhenShownDuringAModalDialog)
 TEST_F(MessageBoxTest, TellsTheHostWhichWindowToKeepFromRemoteInput)
 {
     const auto remoteInput = std::make_shared<sample::SampleBlockRemoteInputViewModel>();
-    factory = std::make_shared<OLMessageBoxFactoryImpl>(nullptr, OLBlockRemoteInputViewModelFactory{[=] { return remoteInput; }});
+    factory = std::make_shared<OLMessageBoxFactoryImpl>(
+        nullptr, OLBlockRemoteInputViewModelFactory{[=] { return remoteInput; }});
     const auto box = newBox();
     box->setBlockedForRemoteInput(true);
 
