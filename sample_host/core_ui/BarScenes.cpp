@@ -34,18 +34,22 @@ public:
                              .checked = [this, fits] { return m_fitsWindow.get() == fits; },
                              .action = [this, fits] { m_fitsWindow.set(fits); }};
         };
-        return makeMenu(this, {
-            scaling(u"Fit to window"_s, true),
-            scaling(u"Original size"_s, false),
-            menuSeparator(),
-            {.title = u"Resolution"_s,
-             .items = {{.title = u"1920 x 1080"_s, .checked = true, .action = &Bars::reportItem},
-                       {.title = u"1366 x 768"_s, .mixed = true, .action = &Bars::reportItem},
-                       {.title = u"1024 x 768"_s, .action = &Bars::reportItem}}},
-            {.title = u"Black screen"_s, .toolTip = u"The service is not running."_s, .enabled = false},
-            menuSeparator(),
-            {.title = u"Refresh"_s, .icon = icon(u"refresh"_s), .shortcut = Qt::Key_F5, .action = &Bars::reportItem},
-        });
+        return makeMenu(this,
+                        {
+                            scaling(u"Fit to window"_s, true),
+                            scaling(u"Original size"_s, false),
+                            menuSeparator(),
+                            {.title = u"Resolution"_s,
+                             .items = {{.title = u"1920 x 1080"_s, .checked = true, .action = &Bars::reportItem},
+                                       {.title = u"1366 x 768"_s, .mixed = true, .action = &Bars::reportItem},
+                                       {.title = u"1024 x 768"_s, .action = &Bars::reportItem}}},
+                            {.title = u"Black screen"_s, .toolTip = u"The service is not running."_s, .enabled = false},
+                            menuSeparator(),
+                            {.title = u"Refresh"_s,
+                             .icon = icon(u"refresh"_s),
+                             .shortcut = Qt::Key_F5,
+                             .action = &Bars::reportItem},
+                        });
     }
 
     std::shared_ptr<OLMenu> menuOf(const QStringList& titles)
@@ -58,62 +62,69 @@ public:
 
     OLToolbar* mainToolbar()
     {
-        return new OLToolbar(this, {
-            toolbarFlexibleSpace(),
-            command(u"Permissions"_s, u"shield"_s),
-            command(u"Update"_s, u"system_update_alt"_s),
-            {.type = ToolbarItemType::View, .view = ui::textField(u"Partner"_s), .width = 120},
-            {.identifier = u"Connect"_s,
-             .type = ToolbarItemType::Segmented,
-             .action = &Bars::reportButton,
-             .segments = {{.label = u"Connect"_s},
-                          {.tooltip = u"Ways to connect"_s, .menu = menuOf({u"Remote control"_s, u"File transfer"_s})}}},
-        });
+        return new OLToolbar(this,
+                             {
+                                 toolbarFlexibleSpace(),
+                                 command(u"Permissions"_s, u"shield"_s),
+                                 command(u"Update"_s, u"system_update_alt"_s),
+                                 {.type = ToolbarItemType::View, .view = ui::textField(u"Partner"_s), .width = 120},
+                                 {.identifier = u"Connect"_s,
+                                  .type = ToolbarItemType::Segmented,
+                                  .action = &Bars::reportButton,
+                                  .segments = {{.label = u"Connect"_s},
+                                               {.tooltip = u"Ways to connect"_s,
+                                                .menu = menuOf({u"Remote control"_s, u"File transfer"_s})}}},
+                             });
     }
 
     OLToolbar* sessionToolbar()
     {
-        return new OLToolbar(this, {
-            {.type = ToolbarItemType::Label, .label = u"Workstation 2"_s},
-            {.identifier = u"Close"_s,
-             .label = u"Close"_s,
-             .image = icon(u"close"_s, ColorRole::Bad),
-             .action = &Bars::reportButton},
-            toolbarFlexibleSpace(),
-            {.label = u"Ctrl-Alt-Del"_s,
-             .disabledTooltip = u"The partner does not allow it."_s,
-             .image = icon(u"keyboard"_s),
-             .enabled = false},
-            {.label = u"Dashboard"_s,
-             .image = icon(u"dashboard"_s),
-             .toggled = m_showsDashboard,
-             .action = &Bars::toggleDashboard},
-            {.identifier = u"tools"_s,
-             .type = ToolbarItemType::Segmented,
-             .visibilityPriority = 1000,
-             .segments = {{.label = u"Actions"_s, .image = icon(u"bolt"_s), .menu = menuOf({u"Lock"_s, u"Restart"_s})},
-                          {.label = u"View"_s, .image = icon(u"visibility"_s), .menu = viewMenu()},
-                          {.label = u"Talk"_s, .image = icon(u"forum"_s), .menu = menuOf({u"Chat"_s, u"Call"_s})}}},
-            command(u"Comment"_s, u"comment"_s),
-            toolbarFlexibleSpace(),
-            {.label = u"Scripts"_s,
-             .image = icon(u"code"_s),
-             .visibilityPriority = -1000,
-             .menu = menuOf({u"Empty the caches"_s, u"R&D <b>setup</b>"_s})},
-            command(u"Next monitor"_s, u"desktop_windows"_s),
-        });
+        return new OLToolbar(
+            this,
+            {
+                {.type = ToolbarItemType::Label, .label = u"Workstation 2"_s},
+                {.identifier = u"Close"_s,
+                 .label = u"Close"_s,
+                 .image = icon(u"close"_s, ColorRole::Bad),
+                 .action = &Bars::reportButton},
+                toolbarFlexibleSpace(),
+                {.label = u"Ctrl-Alt-Del"_s,
+                 .disabledTooltip = u"The partner does not allow it."_s,
+                 .image = icon(u"keyboard"_s),
+                 .enabled = false},
+                {.label = u"Dashboard"_s,
+                 .image = icon(u"dashboard"_s),
+                 .toggled = m_showsDashboard,
+                 .action = &Bars::toggleDashboard},
+                {.identifier = u"tools"_s,
+                 .type = ToolbarItemType::Segmented,
+                 .visibilityPriority = 1000,
+                 .segments =
+                     {{.label = u"Actions"_s, .image = icon(u"bolt"_s), .menu = menuOf({u"Lock"_s, u"Restart"_s})},
+                      {.label = u"View"_s, .image = icon(u"visibility"_s), .menu = viewMenu()},
+                      {.label = u"Talk"_s, .image = icon(u"forum"_s), .menu = menuOf({u"Chat"_s, u"Call"_s})}}},
+                command(u"Comment"_s, u"comment"_s),
+                toolbarFlexibleSpace(),
+                {.label = u"Scripts"_s,
+                 .image = icon(u"code"_s),
+                 .visibilityPriority = -1000,
+                 .menu = menuOf({u"Empty the caches"_s, u"R&D <b>setup</b>"_s})},
+                command(u"Next monitor"_s, u"desktop_windows"_s),
+            });
     }
 
     OLTouchBar makeTouchBar()
     {
-        return {.owner = this,
-                .items = {{.identifier = u"Lock"_s, .title = u"Lock"_s, .image = icon(u"lock"_s), .action = &Bars::reportButton},
-                          {.title = u"Dashboard"_s,
-                           .image = icon(u"dashboard"_s),
-                           .toggled = m_showsDashboard,
-                           .action = &Bars::toggleDashboard},
-                          {.title = u"Chat"_s, .image = icon(u"chat"_s), .enabled = false},
-                          {.identifier = u"Feedback"_s, .title = u"Feedback"_s, .action = &Bars::reportButton}}};
+        return {
+            .owner = this,
+            .items = {
+                {.identifier = u"Lock"_s, .title = u"Lock"_s, .image = icon(u"lock"_s), .action = &Bars::reportButton},
+                {.title = u"Dashboard"_s,
+                 .image = icon(u"dashboard"_s),
+                 .toggled = m_showsDashboard,
+                 .action = &Bars::toggleDashboard},
+                {.title = u"Chat"_s, .image = icon(u"chat"_s), .enabled = false},
+                {.identifier = u"Feedback"_s, .title = u"Feedback"_s, .action = &Bars::reportButton}}};
     }
 
 private:

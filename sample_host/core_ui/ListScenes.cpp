@@ -40,14 +40,19 @@ void showFiles(Stage& stage, const QString& searchText)
           .width = 90,
           .alignment = Qt::AlignRight,
           .isSecondary = true},
-         {.title = u"Type"_s, .text = &File::type, .compare = compareBy(&File::type), .width = 130, .isSecondary = true}},
+         {.title = u"Type"_s,
+          .text = &File::type,
+          .compare = compareBy(&File::type),
+          .width = 130,
+          .isSecondary = true}},
         table);
-    files->setItems({{u"Rack 10.png"_s, u"PNG image"_s, 860'000},
-                     {u"Photos"_s, u"Folder"_s},
-                     {u"Handover.pdf"_s, u"PDF document"_s, 2'400'000},
-                     {u"Rack 2.png"_s, u"PNG image"_s, 710'000},
-                     {u"R&D <b>notes</b> from the long meeting about the new server room.txt"_s, u"Plain text"_s, 3'000},
-                     {u"Invoices"_s, u"Folder"_s}});
+    files->setItems(
+        {{u"Rack 10.png"_s, u"PNG image"_s, 860'000},
+         {u"Photos"_s, u"Folder"_s},
+         {u"Handover.pdf"_s, u"PDF document"_s, 2'400'000},
+         {u"Rack 2.png"_s, u"PNG image"_s, 710'000},
+         {u"R&D <b>notes</b> from the long meeting about the new server room.txt"_s, u"Plain text"_s, 3'000},
+         {u"Invoices"_s, u"Folder"_s}});
     files->setGrouping(compareBy(std::not_fn(&File::isFolder)));
     files->sort(0);
     table->setListModel(files);

@@ -29,7 +29,8 @@ protected:
         .title = u"Name"_s,
         .text = std::identity(),
         .compare = compareBy(std::identity()),
-        .edit = [this](const QString& old, const QString& typed) { m_names.replace(m_names.get().indexOf(old), typed); },
+        .edit = [this](const QString& old,
+                       const QString& typed) { m_names.replace(m_names.get().indexOf(old), typed); },
     }}};
     OLTableView m_view{u"Computers"_s};
 };
@@ -56,7 +57,8 @@ TEST_F(ListTest, RandomChangesAgreeWithSortingFromScratch)
     m_model.setFilter(isShown);
     m_model.sort(0);
     QStringList observed;
-    observe(&m_view, [this] { return m_model.selectedItems(); }, [&](const QStringList& items) { observed = items; });
+    observe(
+        &m_view, [this] { return m_model.selectedItems(); }, [&](const QStringList& items) { observed = items; });
 
     for (int step = 0; step < 400; ++step) {
         QStringList selected = m_model.selectedItems();
@@ -92,7 +94,8 @@ TEST_F(ListTest, RandomChangesAgreeWithSortingFromScratch)
 TEST_F(ListTest, RightClickLeavesTheSelectionAndFollowsItsItem)
 {
     m_model.sort(0);
-    m_view.setContextMenu(makeMenu(nullptr, {{.title = u"Open"_s, .hidden = [this] { return m_view.clickedRow() < 0; }}}));
+    m_view.setContextMenu(
+        makeMenu(nullptr, {{.title = u"Open"_s, .hidden = [this] { return m_view.clickedRow() < 0; }}}));
     m_view.show();
     m_model.selectRows({0, 1});
 

@@ -23,11 +23,12 @@ TEST_F(MenuTest, ItemsFollowTheirModelAndNeverTheClick)
     Observable<bool> checked{false};
     Observable<bool> hidden{false};
     int clicks = 0;
-    const auto menu = makeMenu(nullptr, {
-        {.title = u"R&D <b>x</b>"_s, .checked = checked, .mixed = true, .action = [&] { ++clicks; }},
-        menuSeparator(),
-        {.title = u"Other"_s, .hidden = hidden},
-    });
+    const auto menu = makeMenu(
+        nullptr, {
+                     {.title = u"R&D <b>x</b>"_s, .checked = checked, .mixed = true, .action = [&] { ++clicks; }},
+                     menuSeparator(),
+                     {.title = u"Other"_s, .hidden = hidden},
+                 });
     const OLMenuItem* item = menu->items().first();
     EXPECT_EQ(item->text(), u"R&&D <b>x</b>"_s);
     EXPECT_EQ(item->state(), MenuItemState::Mixed);
@@ -47,9 +48,8 @@ TEST_F(MenuTest, NeedsUpdateRunsOnceForEachOpening)
     const auto controller = make<Controller>();
     int openings = 0;
     const auto fill = [&](OLMenu& menu) {
-        menu.setItems({{.title = u"Monitor"_s,
-                        .representedObject = QString::number(++openings),
-                        .action = &Controller::choose}});
+        menu.setItems(
+            {{.title = u"Monitor"_s, .representedObject = QString::number(++openings), .action = &Controller::choose}});
     };
     const auto menu = makeMenu(controller.get(), {{.title = u"Monitors"_s, .needsUpdate = fill}});
 
@@ -114,7 +114,8 @@ TEST_F(MenuTest, EveryMenuBarFollowsTheMainMenu)
     QWidget window;
     const auto* late = new OLMenuBar(&window);
 
-    const auto files = makeMenu(nullptr, {{.title = u"Refresh"_s, .shortcut = Qt::Key_F5, .action = [&] { ++refreshes; }}});
+    const auto files =
+        makeMenu(nullptr, {{.title = u"Refresh"_s, .shortcut = Qt::Key_F5, .action = [&] { ++refreshes; }}});
     EXPECT_EQ(main->insertItemAfterTag(21, {.title = u"Files"_s, .submenu = files}), nullptr);
     OLMenuItem* inserted = main->insertItemAfterTag(20, {.title = u"Files"_s, .submenu = files});
     EXPECT_EQ(early.actions().indexOf(inserted), 1);

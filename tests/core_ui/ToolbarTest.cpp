@@ -33,14 +33,16 @@ TEST_F(ToolbarTest, SegmentsHaveTheirOwnTagMenuAndState)
 {
     Observable<bool> canPause{false};
     const auto speeds = makeMenu(nullptr, {{.title = u"Double"_s}});
-    OLToolbar toolbar(nullptr, {{
-        .identifier = u"player"_s,
-        .type = ToolbarItemType::Segmented,
-        .action = record(),
-        .segments = {{.tag = 220, .label = u"Play"_s, .toggled = false},
-                     {.tag = 230, .label = u"Pause"_s, .disabledTooltip = u"Nothing plays"_s, .enabled = canPause},
-                     {.tag = 240, .tooltip = u"Speed"_s, .menu = speeds}},
-    }});
+    OLToolbar toolbar(
+        nullptr,
+        {{
+            .identifier = u"player"_s,
+            .type = ToolbarItemType::Segmented,
+            .action = record(),
+            .segments = {{.tag = 220, .label = u"Play"_s, .toggled = false},
+                         {.tag = 230, .label = u"Pause"_s, .disabledTooltip = u"Nothing plays"_s, .enabled = canPause},
+                         {.tag = 240, .tooltip = u"Speed"_s, .menu = speeds}},
+        }});
     toolbar.show();
     const OLPullDownButton* pause = toolbarButton(&toolbar, u"player"_s, 1);
     EXPECT_FALSE(pause->isEnabled());
@@ -63,8 +65,8 @@ TEST_F(ToolbarTest, SegmentsHaveTheirOwnTagMenuAndState)
 
 TEST_F(ToolbarTest, LowestPriorityOverflowsFirstAndStillWorks)
 {
-    OLToolbar toolbar(nullptr, {button(u"a"_s, -1000), button(u"b"_s), toolbarFlexibleSpace(), button(u"c"_s),
-                                button(u"d"_s, 1000)});
+    OLToolbar toolbar(
+        nullptr, {button(u"a"_s, -1000), button(u"b"_s), toolbarFlexibleSpace(), button(u"c"_s), button(u"d"_s, 1000)});
     toolbar.show();
     EXPECT_FALSE(toolbar.overflowButton()->isVisible());
 
@@ -100,13 +102,18 @@ TEST_F(ToolbarTest, ItemsKeepTheirPlaceAndTabOrderAsTheyComeAndGo)
     EXPECT_TRUE(toolbar.item(u"monitor"_s)->isVisible());
     EXPECT_LT(toolbar.item(u"close"_s)->geometry().right(), toolbar.item(u"monitor"_s)->x());
     EXPECT_LT(toolbar.item(u"monitor"_s)->geometry().right(), toolbar.item(u"update"_s)->x());
-    EXPECT_EQ(toolbarButton(&toolbar, u"close"_s)->nextInFocusChain(), toolbarButton(&toolbar, u"monitor"_s));
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&toolbar));
+    toolbarButton(&toolbar, u"close"_s)->setFocus();
+    QTest::keyClick(toolbar.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(toolbar.focusWidget(), toolbarButton(&toolbar, u"monitor"_s));
 }
 
 TEST_F(ToolbarTest, TouchBarShowsOnlyWhereOfferedAndEndsWithItsOwner)
 {
     auto owner = make<Object>();
-    const OLTouchBar bar{.owner = owner.get(), .items = {{.identifier = u"lock"_s, .title = u"Lock"_s, .action = record()}}};
+    const OLTouchBar bar{.owner = owner.get(),
+                         .items = {{.identifier = u"lock"_s, .title = u"Lock"_s, .action = record()}}};
     OLWindow window;
     window.show();
 

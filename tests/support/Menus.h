@@ -30,7 +30,8 @@ void chooseMainMenuItem(const QStringList& path);
 /// Clicks the button and gives the menu that opened, or null.
 OLMenu* dropMenu(OLPullDownButton* button);
 
-/// Sends what a right click at `position` sends, and gives the menu that opened, or null. For a list, pass its viewport.
+/// Sends what a right click at `position` sends, and gives the menu that opened, or null. For a list, pass its
+/// viewport.
 OLMenu* rightClick(QWidget* widget, const QPoint& position);
 
 /// The toolbar or touch bar inside a window, or null.

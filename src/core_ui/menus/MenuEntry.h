@@ -23,6 +23,7 @@ using MenuAction = ItemAction<OLMenuItem>;
 
 /// The description of one menu item. A reader is a constant, an Observable or a function; it is
 /// followed, and read once more whenever the menu opens. Texts are shown as they are, `&` included.
+/// An Observable is kept by reference: if its view model can be replaced, read it in a function.
 struct MenuEntry {
     Reader<QString> title;
     Reader<QIcon> icon;

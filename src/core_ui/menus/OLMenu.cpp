@@ -4,6 +4,7 @@
 
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -142,6 +143,13 @@ bool OLMenu::popUpBelow(const QWidget* anchor, std::shared_ptr<void> keepAlive)
         return below.y() + size.height() > screen.bottom() && above.y() >= screen.top() ? above : below;
     };
     return open(position, std::move(keepAlive));
+}
+
+void OLMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const
+{
+    QMenu::initStyleOption(option, action);
+    const auto* item = qobject_cast<const OLMenuItem*>(action);
+    option->state.setFlag(QStyle::State_NoChange, item && item->state() == MenuItemState::Mixed);
 }
 
 bool OLMenu::open(const std::function<QPoint()>& position, std::shared_ptr<void> keepAlive)

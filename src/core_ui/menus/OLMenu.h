@@ -45,6 +45,9 @@ public:
     bool popUp(const QPoint& globalPosition, std::shared_ptr<void> keepAlive = {});
     bool popUpBelow(const QWidget* anchor, std::shared_ptr<void> keepAlive = {});
 
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+
 private:
     friend std::shared_ptr<OLMenu> makeMenu(Object*, MenuEntries);
 

@@ -1,6 +1,5 @@
 #include "core_ui/menus/OLMenuItem.h"
 
-#include "core_ui/assets/Assets.h"
 #include "core_ui/bindings/Editing.h"
 #include "core_ui/controls/PlainText.h"
 #include "core_ui/menus/OLMenu.h"
@@ -30,7 +29,7 @@ OLMenuItem::OLMenuItem(ItemOwner owner, MenuEntry entry, OLMenu* menu)
     setSeparator(m_entry.isSeparator);
     setShortcut(m_entry.shortcut);
     setShortcutVisibleInContextMenu(true);
-    setCheckable(m_entry.checked.isSet());
+    setCheckable(m_entry.checked.isSet() || m_entry.mixed.isSet());
     if (m_entry.view)
         setDefaultWidget(m_entry.view);
 
@@ -85,7 +84,7 @@ void OLMenuItem::show(const Shown& shown)
 {
     m_shown = shown;
     setText(actionText(shown.title, font()));
-    setIcon(shown.state == MenuItemState::Mixed ? ol::icon(u"remove"_s) : shown.icon);
+    setIcon(shown.icon);
     setToolTip(plainToolTip(shown.toolTip));
     setChecked(shown.state == MenuItemState::On);
     setEnabled(shown.enabled);

@@ -11,6 +11,7 @@ constexpr int itemHeight = 28;
 constexpr int separatorHeight = 9;
 constexpr int columnWidth = Metric::SmallIcon + Gap::Small;
 constexpr int narrowestItem = 160;
+constexpr QSize dashSize(Gap::Small, 2);
 constexpr int labelFlags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextHideMnemonic;
 
 /// Where the titles of a menu begin: after its columns of check marks and icons, if it has any.
@@ -46,6 +47,8 @@ void Style::drawMenuItem(const QStyleOptionMenuItem& option, QPainter& painter)
     const int indent = titleIndent(option);
     if (option.checked)
         drawCheckMark(painter, column(Gap::Small, Metric::SmallIcon), inkOf(ColorRole::Accent, option));
+    else if (option.state & State_NoChange)
+        painter.fillRect(centered(dashSize, column(Gap::Small, Metric::SmallIcon)), inkOf(ColorRole::Accent, option));
     option.icon.paint(
         &painter, centered({Metric::SmallIcon, Metric::SmallIcon}, column(indent - columnWidth, Metric::SmallIcon)),
         Qt::AlignCenter, isEnabled(option) ? QIcon::Normal : QIcon::Disabled, option.checked ? QIcon::On : QIcon::Off);
@@ -69,7 +72,7 @@ void Style::drawMenuItem(const QStyleOptionMenuItem& option, QPainter& painter)
 QSize Style::menuItemSize(const QStyleOptionMenuItem& option, const QSize& textSize)
 {
     if (option.menuItemType == QStyleOptionMenuItem::Separator && option.text.isEmpty())
-        return {0, separatorHeight};
+        return {narrowestItem, separatorHeight};
     // Qt measures no section title, and adds the width of the shortcuts by itself.
     const int title =
         std::max(textSize.width(), option.fontMetrics.horizontalAdvance(option.text.section(u'\t', 0, 0)));
