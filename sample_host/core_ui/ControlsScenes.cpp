@@ -75,7 +75,8 @@ QWidget* buttonsCard()
         Row{with(button(u"Disabled"_s), &QWidget::setEnabled, false), flatButton(u"Flat"_s),
             with(new OLFlatButton(u"Send"_s), &OLFlatButton::setColor, ColorRole::Warning),
             iconButton(u"refresh"_s, u"Refresh"_s)},
-        Row{with(checkBox(u"Stay signed in"_s), &QCheckBox::setChecked, true), stretch, linkButton(u"Forgot password?"_s)},
+        Row{with(checkBox(u"Stay signed in"_s), &QCheckBox::setChecked, true), stretch,
+            linkButton(u"Forgot password?"_s)},
         with(radioButton(u"Remote control"_s), &QRadioButton::setChecked, true),
         radioButton(u"File transfer"_s),
     };
@@ -87,11 +88,15 @@ QWidget* statusCard()
         title(u"Status"_s),
         Row{person(48, {.name = u"Tomas Lind"_s, .hasIndicator = true}),
             person(48, {.name = u"Ines Duarte"_s, .image = portrait()}),
-            person(32, {.name = u"Mara Okafor"_s, .hasIndicator = true, .indicatorColor = ColorRole::TertiaryText, .indicatorHollow = true}),
-            person(32, {}), person(18, {.name = u"Wen Zhao"_s, .hasIndicator = true}), stretch, badge(u"3"_s), badge(u"New"_s)},
+            person(32, {.name = u"Mara Okafor"_s,
+                        .hasIndicator = true,
+                        .indicatorColor = ColorRole::TertiaryText,
+                        .indicatorHollow = true}),
+            person(32, {}), person(18, {.name = u"Wen Zhao"_s, .hasIndicator = true}), stretch, badge(u"3"_s),
+            badge(u"New"_s)},
         Row{new OLColoredCircleView(ColorRole::Good), caption(u"Online"_s), space(Gap::Small),
-            with(new OLColoredCircleView(ColorRole::TertiaryText), &OLColoredCircleView::setHollow, true), caption(u"Offline"_s),
-            stretch, spinner(), caption(u"Connecting"_s)},
+            with(new OLColoredCircleView(ColorRole::TertiaryText), &OLColoredCircleView::setHollow, true),
+            caption(u"Offline"_s), stretch, spinner(), caption(u"Connecting"_s)},
         with(progressBar(), &QProgressBar::setValue, 62),
         smallCaption(u"1.5 MB of 2.4 MB"_s),
     };
@@ -101,7 +106,8 @@ QWidget* tabsCard()
 {
     auto* tabs = new OLTabView{
         {u"empty"_s,
-         emptyState(u"devices"_s, u"Your computers, in one list"_s, u"Sign in to see who is online and connect with one click."_s,
+         emptyState(u"devices"_s, u"Your computers, in one list"_s,
+                    u"Sign in to see who is online and connect with one click."_s,
                     {button(u"Create account"_s), accentButton(u"Sign in"_s)}),
          u"Computers"_s},
         {u"contacts"_s, emptyState(u"group"_s, u"No contacts yet"_s), u"Contacts"_s},
@@ -112,8 +118,10 @@ QWidget* tabsCard()
 
 void showControls(Stage& stage)
 {
-    stage.show(Page{Grid(3, {Column{textCard(), grow(buttonsCard())}.gap(Gap::Large), fieldsCard(),
-                             Column{statusCard(), grow(tabsCard())}.gap(Gap::Large)}, Gap::Large)},
+    stage.show(Page{Grid(3,
+                         {Column{textCard(), grow(buttonsCard())}.gap(Gap::Large), fieldsCard(),
+                          Column{statusCard(), grow(tabsCard())}.gap(Gap::Large)},
+                         Gap::Large)},
                {1240, 680});
 }
 
@@ -124,15 +132,22 @@ void showLayouts(Stage& stage)
         append(list, Row{glyphView(u"desktop_windows"_s), label(u"Workstation %1"_s.arg(number))});
 
     QWidget* overlay = Row{spinner(), tinted(label(u"Reconnecting"_s), ColorRole::TextOnCanvas)}
-                           .margins(Gap::Medium, Gap::Small).background(ColorRole::Overlay).radius(Metric::CardRadius);
-    QWidget* picture = Stack{new OLColoredView(ColorRole::Selection), pinned(overlay, Qt::AlignHCenter | Qt::AlignTop, Gap::Large)};
+                           .margins(Gap::Medium, Gap::Small)
+                           .background(ColorRole::Overlay)
+                           .radius(Metric::CardRadius);
+    QWidget* picture =
+        Stack{new OLColoredView(ColorRole::Selection), pinned(overlay, Qt::AlignHCenter | Qt::AlignTop, Gap::Large)};
 
-    stage.show(Column{
-        TopBar{heading(u"Front office"_s), stretch, iconButton(u"settings"_s, u"Preferences"_s)},
-        Split{Scroll(list), grow(Page{grow(picture), ButtonRow{linkButton(u"Learn more"_s), stretch, button(u"Cancel"_s), accentButton(u"Connect"_s)}})}
-            .sizes({220, 540}),
-        BottomBar{new OLColoredCircleView(ColorRole::Good), caption(u"Online and reachable"_s)},
-    }.gap(Gap::None), {760, 480});
+    stage.show(
+        Column{
+            TopBar{heading(u"Front office"_s), stretch, iconButton(u"settings"_s, u"Preferences"_s)},
+            Split{Scroll(list), grow(Page{grow(picture), ButtonRow{linkButton(u"Learn more"_s), stretch,
+                                                                   button(u"Cancel"_s), accentButton(u"Connect"_s)}})}
+                .sizes({220, 540}),
+            BottomBar{new OLColoredCircleView(ColorRole::Good), caption(u"Online and reachable"_s)},
+        }
+            .gap(Gap::None),
+        {760, 480});
 }
 
 const Scenes scenes{{u"core_ui/controls"_s, showControls}, {u"core_ui/layouts"_s, showLayouts}};

@@ -24,6 +24,8 @@ QColor OLFlatButton::color() const
 void OLFlatButton::setColor(Paint color)
 {
     m_color = color;
+    // A filled button has the padding of one.
+    Theme::setButtonKind(this, color == Paint() ? ButtonKind::Flat : ButtonKind::Accent);
     update();
 }
 

@@ -10,6 +10,7 @@ namespace {
 constexpr int FrameMilliseconds = 33;
 constexpr int DegreesPerFrame = 12;
 constexpr int ArcDegrees = 100;
+constexpr qreal TrackOpacity = 0.25;
 
 } // namespace
 
@@ -42,10 +43,10 @@ void OLSpinner::paintEvent(QPaintEvent*)
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Theme::color(ColorRole::Border, this), stroke));
-    painter.drawEllipse(ring);
     painter.setPen(QPen(Theme::color(ColorRole::Accent, this), stroke, Qt::SolidLine, Qt::RoundCap));
     painter.drawArc(ring, -m_degrees * 16, ArcDegrees * 16);
+    painter.setOpacity(TrackOpacity);
+    painter.drawEllipse(ring);
 }
 
 } // namespace ol

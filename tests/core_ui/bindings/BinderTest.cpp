@@ -100,7 +100,8 @@ TEST_F(BinderTest, AnyPropertyCanBeBound)
     auto* dot = shown(new OLColoredCircleView);
     Observable<bool> online;
     controller->bind(dot, online, [dot](bool on) { dot->setHollow(!on); });
-    controller->bind(dot, [&] { return online() ? ColorRole::Good : ColorRole::Bad; }, &OLColoredCircleView::setColor);
+    controller->bind(
+        dot, [&] { return online() ? ColorRole::Good : ColorRole::Bad; }, &OLColoredCircleView::setColor);
     online.set(true);
     EXPECT_FALSE(dot->isHollow());
     EXPECT_EQ(dot->color(), Theme::color(ColorRole::Good));
@@ -149,7 +150,8 @@ TEST_F(BinderTest, TextShowsWhatTheModelMadeOfIt)
         QTest::keyClicks(editor, u"ac"_s);
         pressKey(editor, Qt::Key_Left);
         QTest::keyClicks(editor, u"!b"_s);
-        EXPECT_THAT((QStringList{text(), field->text(), area->toPlainText(), box->currentText()}), testing::Each(u"ABC"_s));
+        EXPECT_THAT((QStringList{text(), field->text(), area->toPlainText(), box->currentText()}),
+                    testing::Each(u"ABC"_s));
     }
 }
 
@@ -204,9 +206,10 @@ TEST_F(BinderTest, AFormattedFieldWritesWhenEditingEndsOrAButtonIsPressed)
     QPushButton* save = button(u"Save"_s);
     save->setFocusPolicy(Qt::NoFocus);
     stage.show(Page{field, save});
-    controller->bindFormatted<int>(field, port, {[](int value) { return QString::number(value); }, [](const QString& typed) {
-        return typed.toInt() > 0 ? std::optional(typed.toInt()) : std::nullopt;
-    }});
+    controller->bindFormatted<int>(
+        field, port,
+        {[](int value) { return QString::number(value); },
+         [](const QString& typed) { return typed.toInt() > 0 ? std::optional(typed.toInt()) : std::nullopt; }});
     int saved = 0;
     controller->onClick(save, [&] { saved = port(); });
 

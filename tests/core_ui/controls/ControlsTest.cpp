@@ -20,10 +20,13 @@ using ControlsTest = UiTest;
 TEST_F(ControlsTest, ANameFromOutsideShowsAsTyped)
 {
     const QString name = u"<b>R&D</b> %2"_s;
-    const QList<QAbstractButton*> buttons{button(name), linkButton(name), checkBox(name), radioButton(name), iconButton(u"add"_s, name)};
+    const QList<QAbstractButton*> buttons{button(name), linkButton(name), checkBox(name), radioButton(name),
+                                          iconButton(u"add"_s, name)};
     QLabel* plain = caption(name);
     QLabel* withBuddy = caption(name);
-    stage.show(Page{buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], plain, {withBuddy, textField()}}.background(ColorRole::Window));
+    stage.show(
+        Page{buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], plain, {withBuddy, textField()}}.background(
+            ColorRole::Window));
 
     for (const QAbstractButton* control : buttons) {
         EXPECT_EQ(unescapeMnemonics(control->text()), name);
@@ -61,8 +64,13 @@ TEST_F(ControlsTest, ASpinnerTurnsOnlyWhileItCanBeSeen)
 TEST_F(ControlsTest, InitialsComeFromTheFirstAndTheLastWord)
 {
     const std::pair<QString, QString> cases[] = {
-        {u"Mara Okafor"_s, u"MO"_s}, {u" anna maria  berg "_s, u"AB"_s}, {u"Support (night) -"_s, u"SN"_s},
-        {u"e\u0301mile"_s, u"E\u0301"_s}, {u"\U00020BB7田"_s, u"\U00020BB7"_s}, {u"?!"_s, {}}, {{}, {}},
+        {u"Mara Okafor"_s, u"MO"_s},
+        {u" anna maria  berg "_s, u"AB"_s},
+        {u"Support (night) -"_s, u"SN"_s},
+        {u"e\u0301mile"_s, u"E\u0301"_s},
+        {u"\U00020BB7田"_s, u"\U00020BB7"_s},
+        {u"?!"_s, {}},
+        {{}, {}},
     };
     for (const auto& [name, initials] : cases)
         EXPECT_EQ(initialsOf(name), initials);
@@ -70,12 +78,15 @@ TEST_F(ControlsTest, InitialsComeFromTheFirstAndTheLastWord)
 
 TEST_F(ControlsTest, ATabViewReportsOnlyARealChange)
 {
-    auto* tabs = new OLTabView{{u"a"_s, label(u"Page A"_s), u"A"_s}, {u"b"_s, label(u"Page B"_s), u"B"_s}, {u"c"_s, label(u"Page C"_s), u"C"_s}};
+    auto* tabs = new OLTabView{{u"a"_s, label(u"Page A"_s), u"A"_s},
+                               {u"b"_s, label(u"Page B"_s), u"B"_s},
+                               {u"c"_s, label(u"Page C"_s), u"C"_s}};
     tabs->setShowsTabs(true);
     stage.show(tabs);
     QStringList reports;
     const QObject listener;
-    QObject::connect(tabs, &OLTabView::didSelectItem, &listener, [&](const QString& identifier) { reports.append(identifier); });
+    QObject::connect(tabs, &OLTabView::didSelectItem, &listener,
+                     [&](const QString& identifier) { reports.append(identifier); });
 
     tabs->selectItem(u"a"_s);
     tabs->selectItem(u"unknown"_s);

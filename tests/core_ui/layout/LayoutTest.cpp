@@ -73,7 +73,8 @@ TEST_F(LayoutTest, ItemsPackAtTheStartUnlessOneWantsTheRoom)
     stage.show(Page{Row{first, second}, alone, ButtonRow{ok}}, {600, 400});
 
     EXPECT_EQ(placeOf(second).left(), Gap::Window + first->sizeHint().width() + Gap::Small);
-    EXPECT_EQ(placeOf(alone), QRect({Gap::Window, Gap::Window + first->sizeHint().height() + Gap::Medium}, alone->sizeHint()));
+    EXPECT_EQ(placeOf(alone),
+              QRect({Gap::Window, Gap::Window + first->sizeHint().height() + Gap::Medium}, alone->sizeHint()));
     EXPECT_EQ(placeOf(ok).right(), 599 - Gap::Window);
 }
 
@@ -81,8 +82,9 @@ TEST_F(LayoutTest, WrappedTextGetsItsHeightInEveryArrangement)
 {
     const QString words = u"some words that wrap "_s.repeated(4);
     const QList<QLabel*> labels{note(words), note(words), note(words), note(words), note(QString(120, u'x'))};
-    stage.show(Page{Row{glyphView(u"info"_s), centered(Column{labels[0]})}, centered(Column{labels[1]}.maximumWidth(150)),
-                    Stack{Card{labels[2]}}, Details{{u"Note"_s, labels[3]}}, labels[4]},
+    stage.show(Page{Row{glyphView(u"info"_s), centered(Column{labels[0]})},
+                    centered(Column{labels[1]}.maximumWidth(150)), Stack{Card{labels[2]}},
+                    Details{{u"Note"_s, labels[3]}}, labels[4]},
                {320, 700});
     for (const QLabel* wrapped : labels) {
         EXPECT_GT(wrapped->height(), wrapped->fontMetrics().height());
