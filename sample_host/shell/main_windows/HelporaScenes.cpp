@@ -1,4 +1,4 @@
-#include "sample_host/shell/main_windows/SampleCustomization.h"
+#include "sample_host/ui_base/SampleCustomization.h"
 #include "sample_host/shell/main_windows/ShowHelpora.h"
 
 namespace ol::sample {
@@ -15,7 +15,7 @@ const Scenes scenes{
     {u"shell/helpora/connecting"_s, [](Stage& stage) { showHelpora(stage, Connectivity::Connecting); }},
     {u"shell/helpora/beta"_s, [](Stage& stage) { showHelpora(stage)->betaLogoHidden.set(false); }},
     {u"shell/helpora/customized"_s,
-     [](Stage& stage) { customizeForSampleCustomer(*showHelpora(stage)->customizationProperties); }},
+     [](Stage& stage) { customize(*showHelpora(stage)->customizationProperties); }},
     {u"shell/helpora/already_running"_s, showRunningAlert},
 };
 

@@ -2,7 +2,7 @@
 #include "core_ui/controls/OLImageView.h"
 #include "core_ui/theme/Theme.h"
 #include "foundation/CommonTexts.h"
-#include "sample_host/shell/main_windows/SampleCustomization.h"
+#include "sample_host/ui_base/SampleCustomization.h"
 #include "sample_host/shell/main_windows/SampleHelporaViewModel.h"
 #include "sample_host/ui_base/preferences/SamplePreferencesMediator.h"
 #include "shell/main_windows/OLMainWindowHOController.h"
@@ -84,7 +84,7 @@ TEST_F(HelporaWindowTest, TakesACustomersLookEvenInTheDarkTheme)
     EXPECT_FALSE(logo->icon().isNull());
 
     auto& customization = *viewModel->customizationProperties;
-    sample::customizeForSampleCustomer(customization);
+    sample::customize(customization);
     settle();
 
     const QImage picture = window->grab().toImage();
