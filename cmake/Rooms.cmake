@@ -37,5 +37,7 @@ function(ol_add_room)
     ol_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
     ol_add_library(ol_${room} ${no_widgets} SOURCES ${sources} LIBRARIES ${used} ${arg_LIBRARIES})
     set_target_properties(ol_${room} PROPERTIES AUTOMOC ON OL_FOLDER ${folder} OL_USES "${arg_USES}")
+    # AUTOMOC watches only the files that it has seen, and would miss a header that is new to an existing build.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/ol_${room}_autogen/timestamp)
     set_property(GLOBAL APPEND PROPERTY OL_ROOMS ${room})
 endfunction()
