@@ -1,5 +1,5 @@
-#include "sample_host/ui_base/SampleCustomization.h"
 #include "sample_host/shell/main_windows/ShowHelpora.h"
+#include "sample_host/ui_base/SampleCustomization.h"
 
 namespace ol::sample {
 namespace {
@@ -14,8 +14,7 @@ const Scenes scenes{
     {u"shell/helpora"_s, [](Stage& stage) { showHelpora(stage); }},
     {u"shell/helpora/connecting"_s, [](Stage& stage) { showHelpora(stage, Connectivity::Connecting); }},
     {u"shell/helpora/beta"_s, [](Stage& stage) { showHelpora(stage)->betaLogoHidden.set(false); }},
-    {u"shell/helpora/customized"_s,
-     [](Stage& stage) { customize(*showHelpora(stage)->customizationProperties); }},
+    {u"shell/helpora/customized"_s, [](Stage& stage) { customize(*showHelpora(stage)->customizationProperties); }},
     {u"shell/helpora/already_running"_s, showRunningAlert},
 };
 

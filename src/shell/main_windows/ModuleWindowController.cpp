@@ -19,11 +19,13 @@ QColor customTextColor(const OLCustomizationProperties& customization)
 
 std::optional<CustomerColors> customerColors(const OLCustomizationProperties& customization)
 {
-    const QColor background = customization.backgroundColor.get().value_or(QColor());
-    const QColor text = customTextColor(customization);
-    if (!background.isValid() && !text.isValid())
+    const std::optional<QColor> background = customization.backgroundColor.get();
+    if (!background && !customization.hasCustomProperties.get())
         return std::nullopt;
-    return CustomerColors{.background = background, .text = text};
+
+    // A customer's logo and colours were chosen for a light window, whatever the theme is now.
+    return CustomerColors{.background = background.value_or(Theme::color(ColorRole::Window, Appearance::Light)),
+                          .text = customTextColor(customization)};
 }
 
 void showLogo(OLImageView* view, const QIcon& logo)
@@ -79,16 +81,14 @@ void ModuleWindowController::bindTintedGlyph(QAbstractButton* button, const QStr
 
 void ModuleWindowController::bindColors(OLColoredView* statusViewContainer)
 {
-    // A customer's colours were chosen for a light window. The status keeps the plain ground that its dot is made for.
-    observe(this, m_customization->hasCustomProperties, [this, statusViewContainer](bool isCustom) {
-        const auto appearance = isCustom ? std::optional(Appearance::Light) : std::nullopt;
-        Theme::setAppearance(window(), appearance);
-        Theme::setAppearance(statusViewContainer, appearance);
+    const auto colors = [this] { return customerColors(*m_customization); };
+    bind(window(), colors, std::bind_front(Theme::setCustomerColors, window()));
+
+    // The status keeps a plain ground, on which the colour of its dot can be trusted to show.
+    bind(statusViewContainer, m_customization->hasCustomProperties, [statusViewContainer](bool isCustom) {
+        Theme::setAppearance(statusViewContainer, isCustom ? std::optional(Appearance::Light) : std::nullopt);
         statusViewContainer->setColor(isCustom ? Paint(ColorRole::Window) : Paint());
     });
-    observe(
-        this, [this] { return customerColors(*m_customization); },
-        [this](const std::optional<CustomerColors>& colors) { Theme::setCustomerColors(window(), colors); });
 }
 
 } // namespace ol

@@ -2,8 +2,8 @@
 #include "core_ui/controls/OLImageView.h"
 #include "core_ui/theme/Theme.h"
 #include "foundation/CommonTexts.h"
-#include "sample_host/ui_base/SampleCustomization.h"
 #include "sample_host/shell/main_windows/SampleHelporaViewModel.h"
+#include "sample_host/ui_base/SampleCustomization.h"
 #include "sample_host/ui_base/preferences/SamplePreferencesMediator.h"
 #include "shell/main_windows/OLMainWindowHOController.h"
 #include "tests/support/MessageBoxes.h"
@@ -79,6 +79,7 @@ TEST_F(HelporaWindowTest, ClosingQuitsOnceAndEscapeDoesNot)
 TEST_F(HelporaWindowTest, TakesACustomersLookEvenInTheDarkTheme)
 {
     desktop->appearance.set(Appearance::Dark);
+    settle();
     ASSERT_EQ(Theme::appearanceOf(window), Appearance::Dark);
     const auto* logo = find<OLImageView>(window);
     EXPECT_FALSE(logo->icon().isNull());
