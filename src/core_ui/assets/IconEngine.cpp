@@ -19,7 +19,7 @@ constexpr double disabledOpacity = 0.4;
 // In units of the picture's height.
 constexpr double labelGap = 0.3;
 constexpr double labelSize = 0.72;
-constexpr double badgeSize = 0.58;
+constexpr double badgeSize = 0.54;
 
 QByteArray contentsOf(const QString& path)
 {

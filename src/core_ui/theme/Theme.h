@@ -41,6 +41,7 @@ Appearance appearanceOf(const QWidget* widget);
 Appearance appearanceOf(const QPalette& palette);
 
 /// Keeps a widget and its children light or dark; `nullopt` makes it follow its parent again.
+/// This sets colours only: a child that should show a ground of its own needs `setBackgroundRole` too.
 void setAppearance(QWidget* widget, std::optional<Appearance> appearance);
 
 /// Shows a widget and its children in a customer's colours; `nullopt` ends that.
@@ -64,7 +65,8 @@ QFont font(TypeStyle style);
 /// The family of Figure and Code; the system's fixed-width one unless set.
 void setFixedFontFamily(const QString& family);
 
-/// Colours the text of a label, field, check box or button, through every change of theme.
+/// Colours the text of a label, field, check box or button, or the bar of a progress bar, through
+/// every change of theme.
 void setTextRole(QWidget* widget, ColorRole role);
 
 /// Fills a widget with Window, Surface, Sidebar, Border, Selection, Hover or Canvas.

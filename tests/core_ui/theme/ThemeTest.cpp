@@ -12,7 +12,7 @@
 namespace ol {
 namespace {
 
-class ThemeTest : public UiTest {
+class ThemeTest : public test::UiTest {
 protected:
     ThemeTest() { Theme::setAppearanceOverride(std::nullopt); }
     ~ThemeTest() override { Theme::setAppearanceOverride(std::nullopt); }

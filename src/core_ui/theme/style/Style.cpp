@@ -161,6 +161,13 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
     }
 
     switch (element) {
+    case CE_PushButton:
+    case CE_CheckBox:
+    case CE_RadioButton:
+    case CE_ProgressBar:
+    case CE_Header:
+        // Fusion would place the parts of these by its own rectangles, not by ours.
+        return QCommonStyle::drawControl(element, option, painter, widget);
     case CE_HeaderSection:
     case CE_HeaderEmptyArea:
         return drawHeaderSection(*option, *painter);

@@ -93,7 +93,7 @@ int Style::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWi
     case PM_ScrollBarExtent:
         return 10;
     case PM_TreeViewIndentation:
-        return 20;
+        return Gap::Large;
     case PM_TabBarTabHSpace:
         return 2 * Gap::Medium;
     case PM_TabBarTabVSpace:
