@@ -24,7 +24,8 @@ const QHeaderView* rowHeaderOf(const QAbstractItemView* view)
 
 bool showsFocus(const QStyleOption& option, const QAbstractItemView* view, bool wholeRow)
 {
-    if (!view || !Theme::showsFocusRing(view))
+    // In a combo box's list the selection is all the focus there is.
+    if (!view || !Theme::showsFocusRing(view) || view->window()->windowType() == Qt::Popup)
         return false;
     if (!wholeRow)
         return option.state & QStyle::State_HasFocus;
