@@ -147,7 +147,7 @@ QFont Theme::font(TypeStyle style)
     case TypeStyle::Title:
         return scaled(body, 22, QFont::DemiBold);
     case TypeStyle::Figure:
-        return scaled(fixedFont(), 26, QFont::Normal);
+        return scaled(fixedFont(), 26, QFont::Medium);
     case TypeStyle::Code:
         return scaled(fixedFont(), 13, QFont::Normal);
     }

@@ -3,6 +3,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBitmap>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QToolButton>
 
@@ -53,6 +54,8 @@ int Style::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWi
     case PM_TabBarBaseOverlap:
         return 1;
     case PM_DefaultFrameWidth:
+        if (widget && qobject_cast<const QComboBox*>(widget->parentWidget()) && widget->isWindow())
+            return Gap::Tiny;
         // Keeps a square viewport clear of the rounded border.
         return qobject_cast<const QAbstractScrollArea*>(widget) ? Gap::Tiny : 1;
     case PM_MenuBarVMargin:
