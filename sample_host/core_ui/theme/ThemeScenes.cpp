@@ -165,7 +165,7 @@ QWidget* fields()
     Theme::setTextRole(finished, ColorRole::Good);
 
     return column(
-        {row({search, password, disabled(new QLineEdit(u"Read only"_s))}),
+        {row({search, password, disabled(named(u"Group"_s, new QLineEdit(u"Servers"_s)))}),
          row({partner, quality, named(u"Days"_s, new QSpinBox), named(u"Date"_s, new QDateEdit(QDate(2026, 3, 14)))}),
          notes, volume, progress(5, 8), finished, progress(0, 0)});
 }

@@ -12,6 +12,9 @@ namespace {
 /// The font spells each glyph's name as a ligature, so a name that it knows shapes to one glyph.
 QPainterPath shape(const QString& name)
 {
+    if (name.size() < 2)
+        return {};
+
     constexpr int em = 512;
     const QString family = QStringLiteral("Material Icons");
     QFont font(family);
