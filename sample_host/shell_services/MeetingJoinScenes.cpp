@@ -8,7 +8,7 @@ using Kind = OLMainWindowMeetingJoinError::Kind;
 
 auto showFailure(const OLMainWindowMeetingJoinError& error)
 {
-    return [error](Stage&) { OLMainWindowMeetingJoinResultHandler::handleResult(tl::unexpected(error)); };
+    return [error](Stage&) { OLMainWindowMeetingJoinResultHandler::handle(tl::unexpected(error)); };
 }
 
 const Scenes scenes{

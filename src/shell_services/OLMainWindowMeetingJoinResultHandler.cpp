@@ -24,7 +24,7 @@ Error describe(const OLMainWindowMeetingJoinError& error)
 
 } // namespace
 
-void OLMainWindowMeetingJoinResultHandler::handleResult(const OLMainWindowMeetingJoinResult& result)
+void OLMainWindowMeetingJoinResultHandler::handle(const OLMainWindowMeetingJoinResult& result)
 {
     if (!result)
         presentError(describe(result.error()));

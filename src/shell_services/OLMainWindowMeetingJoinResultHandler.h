@@ -8,7 +8,7 @@ namespace ol {
 class OLMainWindowMeetingJoinResultHandler {
 public:
     /// Presents a failure application-wide, and returns once it has been read. Success shows nothing.
-    static void handleResult(const OLMainWindowMeetingJoinResult& result);
+    static void handle(const OLMainWindowMeetingJoinResult& result);
 };
 
 } // namespace ol

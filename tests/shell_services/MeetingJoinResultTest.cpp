@@ -25,7 +25,7 @@ TEST_F(MeetingJoinResultTest, ExplainsEachFailure)
     };
     for (const auto& [error, title, message] : cases) {
         NextBox alert;
-        OLMainWindowMeetingJoinResultHandler::handleResult(tl::unexpected(error));
+        OLMainWindowMeetingJoinResultHandler::handle(tl::unexpected(error));
         EXPECT_EQ(alert.title, title);
         EXPECT_EQ(alert.message, message);
     }
@@ -33,7 +33,7 @@ TEST_F(MeetingJoinResultTest, ExplainsEachFailure)
 
 TEST_F(MeetingJoinResultTest, SaysNothingOnSuccess)
 {
-    OLMainWindowMeetingJoinResultHandler::handleResult({});
+    OLMainWindowMeetingJoinResultHandler::handle({});
     EXPECT_TRUE(shownBoxes().isEmpty());
 }
 

@@ -68,7 +68,7 @@ void ModuleWindowController::bindFrame(const ui::ModuleWindowFrame& frame, const
     bindColors(frame.statusViewContainer);
 
     bindHidden(frame.betaLogo, m_viewModel->betaLogoHidden);
-    onClick(frame.preferencesButton, [this] { m_preferencesMediator->openPreferences(); });
+    onClick(frame.preferencesButton, &ModuleWindowController::showPreferences);
 }
 
 void ModuleWindowController::bindTintedGlyph(QAbstractButton* button, const QString& glyph)
@@ -77,6 +77,11 @@ void ModuleWindowController::bindTintedGlyph(QAbstractButton* button, const QStr
         const QColor tint = customTextColor(*m_customization);
         return tint.isValid() ? icon(glyph, tint) : icon(glyph);
     });
+}
+
+void ModuleWindowController::showPreferences()
+{
+    m_preferencesMediator->openPreferences();
 }
 
 void ModuleWindowController::bindColors(OLColoredView* statusViewContainer)

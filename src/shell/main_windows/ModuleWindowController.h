@@ -36,6 +36,7 @@ protected:
     void bindTintedGlyph(QAbstractButton* button, const QString& glyph);
 
 private:
+    void showPreferences();
     void bindColors(OLColoredView* statusViewContainer);
 
     const std::shared_ptr<OLMainWindowModuleViewModel> m_viewModel;
