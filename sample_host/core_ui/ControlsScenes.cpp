@@ -5,6 +5,7 @@
 #include "core_ui/controls/OLFlatButton.h"
 #include "core_ui/controls/OLTabView.h"
 #include "core_ui/layout/Layout.h"
+#include "foundation/CommonTexts.h"
 #include "sample_host/support/Scene.h"
 
 #include <QPainter>
@@ -54,9 +55,9 @@ QWidget* fieldsCard()
     return Card{
         title(u"Fields"_s),
         Form{
-            searchField(u"Search"_s),
-            {u"E-mail"_s, with(textField(), &QLineEdit::setText, u"mara@example.com"_s)},
-            {u"Password"_s, with(passwordField(), &QLineEdit::setText, u"k7m2qx94"_s)},
+            searchField(L10nGlobal::IDS_SEARCH),
+            {L10nGlobal::IDS_EMAIL, with(textField(), &QLineEdit::setText, u"mara@example.com"_s)},
+            {L10nGlobal::IDS_PASSWORD, with(passwordField(), &QLineEdit::setText, u"k7m2qx94"_s)},
             Grid(2, {{u"Quality"_s, comboBox({u"Automatic"_s, u"Best speed"_s})},
                      {u"Partner"_s, editableComboBox(u"Identifier"_s)},
                      {u"Day"_s, dateField()},
@@ -135,6 +136,7 @@ void showLayouts(Stage& stage)
                            .margins(Gap::Medium, Gap::Small)
                            .background(ColorRole::Overlay)
                            .radius(Metric::CardRadius);
+    Theme::setAppearance(overlay, Appearance::Dark);
     QWidget* picture =
         Stack{new OLColoredView(ColorRole::Selection), pinned(overlay, Qt::AlignHCenter | Qt::AlignTop, Gap::Large)};
 
