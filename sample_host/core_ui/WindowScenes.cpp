@@ -16,7 +16,8 @@ struct ComputerView {
     QPushButton* renameInSheet = button(u"Rename in a sheet"_s);
     QPushButton* renameInPopover = button(u"Rename in a popover"_s);
 
-    QWidget* root = Page{name, caption(u"Online, last connected yesterday"_s), Row{renameInSheet, renameInPopover}, stretch};
+    QWidget* root =
+        Page{name, caption(u"Online, last connected yesterday"_s), Row{renameInSheet, renameInPopover}, stretch};
 };
 
 struct RenameView {
@@ -24,12 +25,14 @@ struct RenameView {
     QPushButton* cancel = button(L10nGlobal::IDS_CANCEL);
     QPushButton* save = accentButton(L10nGlobal::IDS_SAVE);
 
-    QWidget* root = Page{
-        heading(u"Rename computer"_s),
-        note(u"Everyone who shares this group will see the new name."_s),
-        Form{{L10nGlobal::IDS_NAME, name}},
-        ButtonRow{cancel, save},
-    }.width(340);
+    QWidget* root =
+        Page{
+            heading(u"Rename computer"_s),
+            note(u"Everyone who shares this group will see the new name."_s),
+            Form{{L10nGlobal::IDS_NAME, name}},
+            ButtonRow{cancel, save},
+        }
+            .width(340);
 };
 
 /// The same controller serves as a sheet and as a popover.

@@ -35,11 +35,13 @@ OLWindow* OLDialogWindowController::createWindow()
 {
     auto* dialog = new OLWindow(Qt::Dialog);
     dialog->setResizable(false);
-    connect(dialog, &OLWindow::didClose, this, [this](DialogResult result) {
-        m_result = result;
-        m_didCloseCallback();
-    });
     return dialog;
+}
+
+void OLDialogWindowController::windowDidClose(DialogResult result)
+{
+    m_result = result;
+    m_didCloseCallback();
 }
 
 void OLDialogWindowController::closeForUser()

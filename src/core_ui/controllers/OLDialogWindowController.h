@@ -31,6 +31,8 @@ protected:
     void closeForUser() override;
 
 private:
+    void windowDidClose(DialogResult result) final;
+
     Callback<void()> m_didCloseCallback;
     DialogResult m_result = DialogResult::Cancel;
 };

@@ -109,12 +109,12 @@ void OLViewController::removeViewFromSuperview()
 
 void OLViewController::addChildViewController(std::shared_ptr<OLViewController> child)
 {
-    if (!child || child->parentViewController().get() == this)
+    if (!child || child->m_parent == this)
         return;
     if (const auto formerParent = child->parentViewController())
         std::erase(formerParent->m_children, child);
 
-    child->m_parent = weakFrom(this);
+    child->m_parent = this;
     m_children.push_back(std::move(child));
 }
 
@@ -122,14 +122,20 @@ void OLViewController::removeFromParentViewController()
 {
     const auto self = sharedFrom(this);
     removeViewFromSuperview();
-    if (const auto parent = std::exchange(m_parent, {}).lock())
+    if (const auto parent = parentViewController())
         std::erase(parent->m_children, self);
+    m_parent = nullptr;
 }
 
 void OLViewController::removeAllChildViewControllers()
 {
     for (const auto& child : std::exchange(m_children, {}))
         child->removeFromParentViewController();
+}
+
+std::shared_ptr<OLViewController> OLViewController::parentViewController() const
+{
+    return m_parent ? sharedFrom(m_parent.data()) : nullptr;
 }
 
 void OLViewController::setOnDisplay(bool onDisplay)

@@ -48,7 +48,7 @@ public:
     void removeFromParentViewController();
     void removeAllChildViewControllers();
     const std::vector<std::shared_ptr<OLViewController>>& childViewControllers() const { return m_children; }
-    std::shared_ptr<OLViewController> parentViewController() const { return m_parent.lock(); }
+    std::shared_ptr<OLViewController> parentViewController() const;
 
 protected:
     /// Makes the view and returns its root. The default is an empty widget.
@@ -70,7 +70,7 @@ private:
     std::unique_ptr<ViewWatcher> m_watcher;
     bool m_onDisplay = false;
     Observable<QString> m_title;
-    std::weak_ptr<OLViewController> m_parent;
+    QPointer<OLViewController> m_parent;
     std::vector<std::shared_ptr<OLViewController>> m_children;
 };
 

@@ -11,6 +11,7 @@ OLWindowController::~OLWindowController()
     if (!m_window)
         return;
 
+    m_window->setWindowController(nullptr);
     m_window->disconnect(this);
     m_window->close();
     m_window->deleteLater();
@@ -24,7 +25,7 @@ OLWindow* OLWindowController::window()
     const auto self = sharedFrom(this);
     OLWindow* created = createWindow();
     m_window = created;
-    created->setWindowController(self);
+    created->setWindowController(this);
     if (QWidget* content = loadWindow())
         created->setContent(content);
     connectHooks();
@@ -35,14 +36,15 @@ OLWindow* OLWindowController::window()
 void OLWindowController::connectHooks()
 {
     const auto forward = [this](void (OLWindow::*event)(), void (OLWindowController::*hook)()) {
-        connect(m_window, event, this, [weakSelf = weakFrom(this), hook] {
-            if (const auto self = weakSelf.lock())
+        connect(m_window, event, this, [this, hook] {
+            if (const auto self = sharedFrom(this))
                 (*self.*hook)();
         });
     };
     // The window holds its controller until the close is through.
     connect(m_window, &OLWindow::willClose, this, [this] { setInstance(nullptr); });
     forward(&OLWindow::willClose, &OLWindowController::windowWillClose);
+    connect(m_window, &OLWindow::didClose, this, &OLWindowController::windowDidClose);
     forward(&OLWindow::didBecomeKey, &OLWindowController::windowDidBecomeKey);
     forward(&OLWindow::didResignKey, &OLWindowController::windowDidResignKey);
     forward(&OLWindow::didMiniaturize, &OLWindowController::windowDidMiniaturize);
@@ -102,7 +104,7 @@ void OLWindowController::closeForUser()
 
 void OLWindowController::cancelOperation()
 {
-    if (window()->isDialog())
+    if (window()->isDialog() || window()->windowType() == Qt::Popup)
         window()->performClose();
 }
 

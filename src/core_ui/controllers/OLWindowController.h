@@ -53,10 +53,11 @@ protected:
     virtual bool windowShouldClose() { return true; }
     /// Carries out the user's close, once `windowShouldClose` has agreed.
     virtual void closeForUser();
-    /// Escape, when no control wants it. By default it is the close box of a dialog, and nothing elsewhere.
+    /// Escape, when no control wants it. By default it is the close box of a dialog or popup, and nothing elsewhere.
     virtual void cancelOperation();
     /// Once for every close, except the one that comes from this controller's release.
     virtual void windowWillClose() {}
+    virtual void windowDidClose(DialogResult) {}
 
     virtual void windowDidBecomeKey() {}
     virtual void windowDidResignKey() {}

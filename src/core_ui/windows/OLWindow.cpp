@@ -1,6 +1,7 @@
 #include "core_ui/windows/OLWindow.h"
 
 #include "core_ui/controllers/OLViewController.h"
+#include "core_ui/controllers/OLWindowController.h"
 #include "core_ui/windows/Application.h"
 #include "core_ui/windows/OLWindowPrivate.h"
 
@@ -81,12 +82,12 @@ OLWindow* OLWindow::of(const QWidget* widget)
 
 std::shared_ptr<OLWindowController> OLWindow::windowController() const
 {
-    return m_private->controller.lock();
+    return m_private->controller ? sharedFrom(m_private->controller) : nullptr;
 }
 
-void OLWindow::setWindowController(std::weak_ptr<OLWindowController> controller)
+void OLWindow::setWindowController(OLWindowController* controller)
 {
-    m_private->controller = std::move(controller);
+    m_private->controller = controller;
 }
 
 int OLWindow::windowNumber() const
@@ -141,13 +142,12 @@ QImage OLWindow::screenshotContent() const
 
 void OLWindow::setTitle(const QString& title)
 {
-    m_private->title = title;
     setWindowTitle(QString(title).replace(u"[*]"_s, u"[*][*]"_s));
 }
 
 QString OLWindow::title() const
 {
-    return m_private->title.isNull() ? windowTitle() : m_private->title;
+    return windowTitle().replace(u"[*][*]"_s, u"[*]"_s);
 }
 
 void OLWindow::setFlag(Qt::WindowType flag, bool on)

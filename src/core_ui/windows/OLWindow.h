@@ -162,7 +162,7 @@ private:
     friend class SheetQueue;
     struct Private;
 
-    void setWindowController(std::weak_ptr<OLWindowController> controller);
+    void setWindowController(OLWindowController* controller);
     /// Makes it a dialog that blocks `parent`, or with none the application, until it closes.
     void beginModality(OLWindow* parent);
     void endModality();

@@ -31,9 +31,8 @@ struct OLWindow::Private {
     std::array<QPointer<QWidget>, PartCount> parts;
 
     int number = 0;
-    std::weak_ptr<OLWindowController> controller;
+    OLWindowController* controller = nullptr;
     State state = State::Open;
-    QString title;
     QColor background;
     bool closable = true;
     bool key = false;

@@ -191,6 +191,17 @@ void PopoverWindow::mousePressEvent(QMouseEvent* event)
     OLWindow::mousePressEvent(event);
 }
 
+void PopoverWindow::showEvent(QShowEvent*)
+{
+    // Qt gives a popup the keyboard, but leaves it to the popup to pass that on to a field.
+    if (windowType() != Qt::Popup)
+        return;
+    for (QWidget* widget = nextInFocusChain(); widget != this && !focusWidget(); widget = widget->nextInFocusChain()) {
+        if (widget->testAttribute(Qt::WA_InputMethodEnabled) && widget->isVisible() && widget->isEnabled())
+            widget->setFocus();
+    }
+}
+
 void PopoverWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

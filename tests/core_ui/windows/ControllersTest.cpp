@@ -70,6 +70,11 @@ TEST_F(ViewControllerTest, ViewOutlivesItsWindowAndGoesLateWithItsController)
     field->setFocus();
     settle();
 
+    delete host->window()->content();
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(page->isViewOnDisplay());
+
+    host->window()->setContent(page->view());
     host.reset();
     settle();
     ASSERT_TRUE(field);
@@ -133,6 +138,16 @@ TEST_F(WindowControllerTest, KeepsItselfUntilClosedAndGivesUpItsNumber)
     EXPECT_TRUE(weak.expired());
     settle();
     EXPECT_EQ(Application::windowWithNumber(number), nullptr);
+}
+
+TEST_F(WindowControllerTest, HearsAWindowThatItLoadedWhileBeingConstructed)
+{
+    struct Eager : probes::Window {
+        Eager() { window(); }
+    };
+    const auto controller = make<Eager>();
+    controller->window()->performClose();
+    EXPECT_THAT(controller->log, ElementsAre("should close", "will close"));
 }
 
 TEST_F(WindowControllerTest, FixedWindowFollowsAWrappedLabel)

@@ -31,6 +31,8 @@ TEST_F(PopoverTest, TransientOneHoldsItselfUntilAClickOutside)
     popover->showRelativeToRect({}, host->ui->ok, Qt::BottomEdge);
     const std::weak_ptr weak = std::exchange(popover, nullptr);
 
+    EXPECT_EQ(content->window()->focusWidget(), content->ui->field);
+
     QTest::mouseClick(content->window(), Qt::LeftButton, {}, {20, 20});
     EXPECT_FALSE(weak.expired());
     QTest::mousePress(content->window(), Qt::LeftButton, {}, {-20, -20});

@@ -15,7 +15,9 @@ class SheetTest : public UiTest {
 protected:
     Callback<void(DialogResult)> note(const QString& name)
     {
-        return [this, name](DialogResult result) { endings << name + (result == DialogResult::OK ? u" OK"_s : u" cancel"_s); };
+        return [this, name](DialogResult result) {
+            endings << name + (result == DialogResult::OK ? u" OK"_s : u" cancel"_s);
+        };
     }
 
     QStringList endings;
