@@ -1,4 +1,5 @@
 #include "sample_host/support/ScenePlayer.h"
+#include "tests/support/FakeDesktop.h"
 #include "tests/support/SceneWalk.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("OL_PRIVATE_DISPLAY"))
         ol::sample::useOffscreenPlatform();
     const QApplication application(argc, argv);
+    // No test may reach the desktop of the person who runs it.
+    ol::Desktop::replace(std::make_shared<ol::test::FakeDesktop>());
     ol::sample::applySampleLook();
 
     return RUN_ALL_TESTS();

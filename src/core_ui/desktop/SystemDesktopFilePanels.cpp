@@ -12,6 +12,15 @@ namespace ol {
 
 namespace {
 
+/// A window that has just closed still counts as active for a moment, and would take a child with it.
+QWidget* frontWindow()
+{
+    QWidget* window = QApplication::activeWindow();
+    while (window && !window->isVisible())
+        window = window->parentWidget();
+    return window;
+}
+
 QFileDialog* newOpenDialog(const OpenPanel& panel, QWidget* parent)
 {
     auto* dialog = new QFileDialog(parent, panel.title);
@@ -42,7 +51,7 @@ std::optional<SaveChoice> askWhereToSave(const SavePanel& panel, const QString& 
     for (const FileFormat& format : panel.formats)
         titles.append(format.title);
 
-    const QPointer dialog = new QFileDialog(QApplication::activeWindow(), panel.title);
+    const QPointer dialog = new QFileDialog(frontWindow(), panel.title);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilters(titles);
     dialog->selectNameFilter(titles.value(formatIndex));
@@ -57,7 +66,7 @@ std::optional<SaveChoice> askWhereToSave(const SavePanel& panel, const QString& 
 
 QList<QUrl> SystemDesktop::runOpenPanel(const OpenPanel& panel)
 {
-    const QPointer dialog = newOpenDialog(panel, QApplication::activeWindow());
+    const QPointer dialog = newOpenDialog(panel, frontWindow());
     return isAccepted(dialog) ? dialog->selectedUrls() : QList<QUrl>();
 }
 
