@@ -37,7 +37,8 @@ constexpr int windowWidth = 280;
 } // namespace
 
 StatusItemWindow::StatusItemWindow()
-    : m_view(std::make_unique<ui::StatusItemView>())
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+    , m_view(std::make_unique<ui::StatusItemView>())
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     embedSubview(this, m_view->root);
