@@ -73,7 +73,7 @@ TEST_F(ListTest, RandomChangesAgreeWithSortingFromScratch)
             m_names.set(names);
             break;
         case 2:
-            m_model.selectRows({below(20), below(20), below(20)});
+            m_model.selectRows(below(4) == 0 ? m_model.rowsWhere(isShown) : std::vector{below(20), below(20)});
             selected = m_model.selectedItems();
             break;
         default:

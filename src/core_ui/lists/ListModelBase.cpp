@@ -176,25 +176,21 @@ void ListModelBase::changeRows(const Renumbering& renumber, const std::function<
     Q_EMIT layoutAboutToBeChanged({}, VerticalSortHint);
 
     const QModelIndexList tracked = persistentIndexList();
-    const std::vector<int> oldRows = selected.empty() && tracked.isEmpty() ? std::vector<int>() : m_rows;
+    std::vector<int> trackedRows;
+    std::ranges::transform(tracked, std::back_inserter(trackedRows), &QModelIndex::row);
+    const auto newSourceIndex = [&](int oldRow) { return renumber(sourceIndex(oldRow)); };
+    std::ranges::transform(trackedRows, trackedRows.begin(), newSourceIndex);
+    std::ranges::transform(selected, selected.begin(), newSourceIndex);
+
     change();
 
-    if (!oldRows.empty()) {
-        std::vector<int> rowOfSource(size_t(sourceCount()), -1);
-        for (size_t row = 0; row < m_rows.size(); ++row)
-            rowOfSource[size_t(m_rows[row])] = int(row);
-        const auto newRow = [&](int oldRow) {
-            const int source = renumber(oldRows[size_t(oldRow)]);
-            return source < 0 ? -1 : rowOfSource[size_t(source)];
-        };
-
-        QModelIndexList moved;
-        for (const QModelIndex& old : tracked)
-            moved.append(index(newRow(old.row()), old.column()));
-        changePersistentIndexList(tracked, moved);
-        std::ranges::transform(selected, selected.begin(), newRow);
-        std::erase(selected, -1);
-    }
+    trackedRows = rowsOfSourceIndexes(std::move(trackedRows));
+    QModelIndexList moved;
+    for (qsizetype i = 0; i < tracked.size(); ++i)
+        moved.append(index(trackedRows[size_t(i)], tracked[i].column()));
+    changePersistentIndexList(tracked, moved);
+    selected = rowsOfSourceIndexes(std::move(selected));
+    std::erase(selected, -1);
     Q_EMIT layoutChanged({}, VerticalSortHint);
 
     if (!selected.empty()) {
@@ -204,6 +200,23 @@ void ListModelBase::changeRows(const Renumbering& renumber, const std::function<
     if (hadSelection)
         m_selectionChanges.notify();
     m_rowChanges.notify();
+}
+
+/// A few are searched for; for many, a table keeps the work linear. -1 stays -1.
+std::vector<int> ListModelBase::rowsOfSourceIndexes(std::vector<int> indexes) const
+{
+    constexpr size_t Few = 8;
+    std::vector<int> table;
+    if (indexes.size() > Few) {
+        table.assign(size_t(sourceCount()), -1);
+        for (size_t row = 0; row < m_rows.size(); ++row)
+            table[size_t(m_rows[row])] = int(row);
+    }
+    for (int& index : indexes) {
+        if (index >= 0)
+            index = table.empty() ? rowOfSourceIndex(index) : table[size_t(index)];
+    }
+    return indexes;
 }
 
 std::vector<int> ListModelBase::rowsInSelection() const

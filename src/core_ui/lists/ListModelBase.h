@@ -77,6 +77,7 @@ private:
     bool precedes(int left, int right) const;
     std::vector<int> arranged(int first, int count) const;
     void changeRows(const Renumbering& renumber, const std::function<void()>& change);
+    std::vector<int> rowsOfSourceIndexes(std::vector<int> indexes) const;
     std::vector<int> rowsInSelection() const;
     QItemSelection selectionOf(std::vector<int> rows) const;
 

@@ -15,6 +15,9 @@ namespace ol {
 
 namespace {
 
+constexpr int LongListRowCount = 1000;
+constexpr std::chrono::milliseconds LongListLayoutPause(50);
+
 /// Draws a cell's icon and text. The view draws the selection, as one shape across the row.
 class CellDelegate : public QStyledItemDelegate {
 public:
@@ -70,6 +73,9 @@ OLTableView::OLTableView(const QString& accessibleName, const QString& emptyText
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setRowHeight(Metric::RowHeight);
+
+    m_layoutPause.setSingleShot(true);
+    m_layoutPause.callOnTimeout(this, &OLTableView::catchUpWithLayout);
 
     QHeaderView* header = horizontalHeader();
     header->setHighlightSections(false);
@@ -156,6 +162,24 @@ void OLTableView::scrollToSelection()
         scrollTo(m_model->index(m_model->selectedRows().front(), 0));
 }
 
+/// A long list that is pouring in would otherwise spend most of its time being drawn.
+void OLTableView::doItemsLayout()
+{
+    m_isLayoutOverdue = m_layoutPause.isActive();
+    if (m_isLayoutOverdue)
+        return;
+    QTableView::doItemsLayout();
+    if (m_model && m_model->rowCount() > LongListRowCount)
+        m_layoutPause.start(LongListLayoutPause);
+}
+
+void OLTableView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    executeDelayedItemsLayout();
+    catchUpWithLayout();
+    QTableView::scrollTo(index, hint);
+}
+
 void OLTableView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
@@ -229,6 +253,13 @@ void OLTableView::currentChanged(const QModelIndex& current, const QModelIndex& 
 {
     QTableView::currentChanged(current, previous);
     viewport()->update();
+}
+
+void OLTableView::catchUpWithLayout()
+{
+    m_layoutPause.stop();
+    if (m_isLayoutOverdue)
+        doItemsLayout();
 }
 
 void OLTableView::showSort()

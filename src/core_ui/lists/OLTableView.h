@@ -6,6 +6,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableView>
+#include <QTimer>
 
 #include <memory>
 
@@ -48,6 +49,9 @@ public:
     /// A row was double-clicked, or Return pressed on it.
     Callback<void(int row)> doubleAction;
 
+    void doItemsLayout() override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -59,6 +63,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void catchUpWithLayout();
     void showSort();
     void paintRowBackgrounds(QPainter& painter) const;
 
@@ -66,6 +71,8 @@ private:
     QString m_emptyText;
     std::shared_ptr<OLMenu> m_contextMenu;
     QPersistentModelIndex m_clicked;
+    QTimer m_layoutPause;
+    bool m_isLayoutOverdue = false;
 };
 
 } // namespace ol
