@@ -5,6 +5,10 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineSettings>
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace ol {
 
 namespace {
@@ -47,6 +51,23 @@ WebLoadResult resultOf(const QWebEngineLoadingInfo& info)
     return {.outcome = outcomeOfFailure(info), .errorCode = info.errorCode(), .description = info.errorString()};
 }
 
+/// The engine would hand any other address to another program.
+bool staysInEngine(const QUrl& url)
+{
+    constexpr QStringView schemes[] = {u"about", u"blob", u"data", u"file", u"qrc"};
+    return isWebAddress(url) || std::ranges::find(schemes, url.scheme()) != std::end(schemes);
+}
+
+/// The engine titles an untitled page with its address, less the scheme and a bare host's slash.
+bool isMadeUpTitle(const QString& title, const QUrl& url)
+{
+    if (title == u"about:blank" || title.startsWith(u"data:"))
+        return true;
+    const QUrl titled = QUrl::fromUserInput(title);
+    const auto ignored = QUrl::RemoveScheme | QUrl::RemoveUserInfo | QUrl::RemoveFragment;
+    return url.matches(titled, ignored) || url.matches(titled.resolved(QUrl(u"/"_s)), ignored);
+}
+
 WebLink::Cause causeOf(QWebEnginePage::NavigationType type)
 {
     switch (type) {
@@ -70,7 +91,8 @@ EnginePage::EnginePage(QWebEngineProfile* profile, WebPageEvents events, QObject
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     settings()->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
     settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
-    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    // Only so are such addresses offered to acceptNavigationRequest, which never accepts them.
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
 
     connect(this, &QWebEnginePage::certificateError, this,
             [](QWebEngineCertificateError error) { error.rejectCertificate(); });
@@ -100,11 +122,10 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
 {
     if (!m_isReporting)
         return false;
-    if (isMainFrame && std::exchange(m_expectsOwnNavigation, false))
-        return true;
-    if (type == NavigationTypeReload || (!isMainFrame && type != NavigationTypeLinkClicked))
-        return true;
-    return m_events.shouldFollow({url, causeOf(type)});
+
+    const bool isOwn = (isMainFrame && std::exchange(m_expectsOwnNavigation, false)) || type == NavigationTypeReload;
+    const bool isFrameContent = !isMainFrame && type != NavigationTypeLinkClicked;
+    return (isOwn || isFrameContent || m_events.shouldFollow({url, causeOf(type)})) && staysInEngine(url);
 }
 
 void EnginePage::reportLoading(const QWebEngineLoadingInfo& info)
@@ -127,12 +148,7 @@ void EnginePage::reportProgress(int percent)
 
 void EnginePage::reportTitle()
 {
-    // The engine titles an untitled page with its address, with or without the scheme.
-    const QString address = url().toDisplayString(QUrl::RemoveUserInfo);
-    const QString shown = title();
-    const bool isAddress = shown.isEmpty() || shown.startsWith(u"data:") || shown == address
-                           || QUrl::fromUserInput(shown).matches(url(), QUrl::StripTrailingSlash | QUrl::RemoveScheme);
-    m_events.titleChanged(isAddress ? QString() : shown);
+    m_events.titleChanged(isMadeUpTitle(title(), url()) ? QString() : title());
 }
 
 void EnginePage::followInThisPage(const QWebEngineNewWindowRequest& request)

@@ -17,7 +17,7 @@ constexpr auto HostScript = R"(
     const bridge = new Promise(resolve =>
         new QWebChannel(qt.webChannelTransport, channel => resolve(channel.objects.bridge)));
     window.host = Object.freeze({
-        call: async (name, ...values) => (await bridge).call(String(name), values),
+        call: async (name, ...values) => JSON.parse(await (await bridge).call(String(name), values))[0],
     });
 )"_L1;
 
@@ -28,6 +28,11 @@ constexpr auto CallingScript = R"(([path, values]) => {
     if (typeof target === "function")
         target.apply(owner, values);
 })"_L1;
+
+QString toJson(const QJsonArray& values)
+{
+    return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
+}
 
 QString channelClientScript()
 {
@@ -53,15 +58,14 @@ PageBridge::PageBridge(QWebEnginePage& page, Handler handler)
     page.scripts().insert(script);
 }
 
-QJsonValue PageBridge::call(const QString& name, const QJsonArray& arguments)
+QString PageBridge::call(const QString& name, const QJsonArray& arguments)
 {
-    return QJsonValue::fromVariant(m_handler(name, arguments.toVariantList()));
+    return toJson({QJsonValue::fromVariant(m_handler(name, arguments.toVariantList()))});
 }
 
 QString scriptCalling(const QString& function, const QVariantList& arguments)
 {
-    const QJsonDocument call(QJsonArray{function, QJsonArray::fromVariantList(arguments)});
-    return u'(' + CallingScript + u")("_s + QString::fromUtf8(call.toJson(QJsonDocument::Compact)) + u')';
+    return u"(%1)(%2)"_s.arg(CallingScript, toJson({function, QJsonArray::fromVariantList(arguments)}));
 }
 
 } // namespace ol

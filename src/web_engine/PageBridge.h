@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QJsonArray>
-#include <QJsonValue>
 #include <QObject>
 #include <QVariant>
 
@@ -21,7 +20,8 @@ public:
 
     PageBridge(QWebEnginePage& page, Handler handler);
 
-    Q_INVOKABLE QJsonValue call(const QString& name, const QJsonArray& arguments);
+    /// Gives the text of a JSON array that holds the answer: the channel turns a QJsonValue into a list.
+    Q_INVOKABLE QString call(const QString& name, const QJsonArray& arguments);
 
 private:
     Handler m_handler;

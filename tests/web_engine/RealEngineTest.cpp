@@ -1,7 +1,11 @@
 #include "core_ui/theme/Theme.h"
 #include "sample_host/ui_base/web/LoopbackServer.h"
+#include "tests/support/Printers.h"
 #include "ui_base/web/WebView.h"
 
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -24,7 +28,6 @@ class RealEngine : public testing::Test {
 protected:
     RealEngine()
     {
-        Theme::install();
         view.didEndLoading = [this](const WebLoadResult& result) { results.append(result); };
         view.handleLink = [this](const WebLink& link) {
             links.append(link.url);
@@ -114,6 +117,15 @@ TEST_F(RealEngine, OffersARedirectAndFollowsItUnlessItIsHandled)
     EXPECT_TRUE(results.isEmpty());
 }
 
+TEST_F(RealEngine, OffersARedirectToAnotherSchemeWithoutFollowingIt)
+{
+    const QUrl target(u"orvalink://signed-in"_s);
+    view.load({.content = {server.route(u"/"_s, HttpResponse::redirect(target))}});
+    EXPECT_TRUE(eventually([this] { return !view.isLoading(); }));
+    EXPECT_THAT(links, ElementsAre(target));
+    EXPECT_TRUE(results.isEmpty());
+}
+
 TEST_F(RealEngine, TimesOutOnceWhenTheServerIsSilentButNotForASlowPicture)
 {
     const QUrl silent = server.route(u"/silent"_s, [](const HttpRequest&) { return std::nullopt; });
@@ -137,6 +149,27 @@ TEST_F(RealEngine, TellsAFailedSecureConnectionFromAnUnreachableServer)
     const WebLoadResult result = load(url);
     EXPECT_EQ(result.outcome, Outcome::Failed);
     EXPECT_FALSE(result.description.isEmpty());
+}
+
+TEST_F(RealEngine, RefusesASelfSignedCertificate)
+{
+    QProcess openssl;
+    openssl.startCommand(u"openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout -"_s);
+    ASSERT_TRUE(openssl.waitForFinished());
+    const QByteArray keyAndCertificate = openssl.readAllStandardOutput();
+
+    QSslConfiguration configuration;
+    configuration.setLocalCertificate(QSslCertificate(keyAndCertificate));
+    configuration.setPrivateKey(QSslKey(keyAndCertificate, QSsl::Rsa));
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    QSslServer untrusted;
+    untrusted.setSslConfiguration(configuration);
+    ASSERT_TRUE(untrusted.listen(QHostAddress::LocalHost));
+
+    const WebLoadResult result = load(QUrl(u"https://127.0.0.1:%1/"_s.arg(untrusted.serverPort())));
+    EXPECT_EQ(result.outcome, Outcome::CertificateError);
+    constexpr int unknownAuthority = -202;
+    EXPECT_EQ(result.errorCode, unknownAuthority);
 }
 
 TEST_F(RealEngine, KeepsCookiesWithinALoadOnly)
