@@ -133,6 +133,20 @@ TEST_F(MenuTest, EveryMenuBarFollowsTheMainMenu)
     EXPECT_TRUE(late->actions().isEmpty());
 }
 
+TEST_F(MenuTest, AnItemShowsItsViewAndTakesItAlong)
+{
+    const QPointer view = new QWidget;
+    view->setMinimumSize(300, 60);
+    const auto menu = makeMenu(nullptr, {{.view = view}});
+    ASSERT_TRUE(menu->popUp({}));
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_GE(menu->width(), 300);
+
+    menu->close();
+    menu->setItems({});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.isNull(); }));
+}
+
 TEST_F(MenuTest, PullDownButtonAsksForItsMenuEachTime)
 {
     OLPullDownButton button(u"Add"_s);

@@ -3,7 +3,6 @@
 #include "core_ui/menus/OLMenu.h"
 #include "core_ui/theme/Theme.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -18,7 +17,7 @@ namespace {
 constexpr int LongListRowCount = 1000;
 constexpr std::chrono::milliseconds LongListLayoutPause(50);
 
-/// Draws a cell's icon and text. The view draws the selection, as one shape across the row.
+/// Draws a cell in its column's colour role and alignment, on one line.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -28,6 +27,7 @@ public:
         const auto* model = static_cast<const ListModelBase*>(index.model());
         const ListColumnLayout& layout = model->columnLayouts()[size_t(index.column())];
         const bool isEnabled = option.state & QStyle::State_Enabled;
+        option.widget->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
         QRect box = option.rect.adjusted(Gap::Small, 0, -Gap::Small, 0);
 
         if (const auto icon = index.data(Qt::DecorationRole).value<QIcon>(); !icon.isNull()) {
@@ -182,18 +182,19 @@ void OLTableView::scrollTo(const QModelIndex& index, ScrollHint hint)
 
 void OLTableView::paintEvent(QPaintEvent* event)
 {
+    QTableView::paintEvent(event);
+
     QPainter painter(viewport());
-    if (m_model && m_model->rowCount() > 0) {
-        paintRowBackgrounds(painter);
-    } else {
+    if (!m_model || m_model->rowCount() == 0) {
         painter.setPen(Theme::color(ColorRole::TertiaryText, this));
         painter.drawText(viewport()->rect().adjusted(Gap::Window, 0, -Gap::Window, 0),
                          Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
         if (Theme::showsFocusRing(this))
             Theme::drawFocusRing(painter, viewport()->rect(), palette());
+    } else if (m_clicked.isValid() && m_contextMenu && m_contextMenu->isVisible()) {
+        const QRect row(0, rowViewportPosition(clickedRow()), viewport()->width(), rowHeight(clickedRow()));
+        Theme::drawFocusRing(painter, row, palette(), Metric::RowRadius);
     }
-    painter.end();
-    QTableView::paintEvent(event);
 }
 
 void OLTableView::mousePressEvent(QMouseEvent* event)
@@ -266,22 +267,6 @@ void OLTableView::showSort()
 {
     horizontalHeader()->setSortIndicatorShown(m_model->sortColumn() >= 0);
     horizontalHeader()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
-}
-
-void OLTableView::paintRowBackgrounds(QPainter& painter) const
-{
-    const bool showsMenu = m_contextMenu && m_contextMenu->isVisible();
-    const int ringedRow = showsMenu ? clickedRow() : Theme::showsFocusRing(this) ? currentIndex().row() : -1;
-
-    for (int row = std::max(0, rowAt(0)); row < m_model->rowCount(); ++row) {
-        const QRect box(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
-        if (box.top() >= viewport()->height())
-            break;
-        if (selectionModel()->isSelected(m_model->index(row, 0)))
-            Theme::drawPanel(painter, box, Metric::RowRadius, Theme::color(ColorRole::Selection, this));
-        if (row == ringedRow)
-            Theme::drawFocusRing(painter, box, palette(), Metric::RowRadius);
-    }
 }
 
 } // namespace ol

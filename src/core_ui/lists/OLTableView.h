@@ -65,7 +65,6 @@ protected:
 private:
     void catchUpWithLayout();
     void showSort();
-    void paintRowBackgrounds(QPainter& painter) const;
 
     QPointer<ListModelBase> m_model;
     QString m_emptyText;

@@ -38,6 +38,8 @@ struct MenuEntry {
     Reader<bool> enabled = true;
     Reader<bool> hidden;
     MenuAction action;
+    /// Typed text is written before an action runs, unless the action works on the field, as Paste does.
+    bool keepsEditing = false;
 
     /// A submenu is given by its items, by the hook that fills it each time it opens, or by both...
     std::vector<MenuEntry> items;

@@ -94,8 +94,9 @@ void OLMenuItem::show(const Shown& shown)
 void OLMenuItem::perform()
 {
     setChecked(m_shown.state == MenuItemState::On);
-    commitEditing();
     const auto heldMenu = static_cast<OLMenu*>(parent())->weak_from_this().lock();
+    if (!m_entry.keepsEditing)
+        commitEditing();
     m_owner.perform(m_entry.action, *this);
 }
 
