@@ -1,5 +1,6 @@
 #include "core_ui/theme/Theme.h"
 #include "sample_host/ui_base/web/LoopbackServer.h"
+#include "tests/support/FakeDesktop.h"
 #include "tests/support/Printers.h"
 #include "ui_base/web/WebView.h"
 
@@ -128,11 +129,23 @@ TEST_F(RealEngine, OffersARedirectToAnotherSchemeWithoutFollowingIt)
 
 TEST_F(RealEngine, TimesOutOnceWhenTheServerIsSilentButNotForASlowPicture)
 {
-    const QUrl silent = server.route(u"/silent"_s, [](const HttpRequest&) { return std::nullopt; });
-    EXPECT_EQ(load({.content = {silent}, .timeout = 1500ms}).outcome, Outcome::TimedOut);
+    const auto desktop = std::make_shared<test::FakeDesktop>();
+    Desktop::replace(desktop);
+    int unanswered = 0;
+    const QUrl silent = server.route(u"/silent"_s, [&](const HttpRequest&) {
+        ++unanswered;
+        return std::nullopt;
+    });
 
-    view.load({.content = {serve(u"/slow"_s, u"<p>Text</p><img src='/silent'>"_s)}, .timeout = 4s});
-    QTest::qWait(4500);
+    view.load({.content = {silent}, .timeout = 30s});
+    ASSERT_TRUE(eventually([&] { return unanswered == 1; }));
+    desktop->advance(30s);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.first().outcome, Outcome::TimedOut);
+
+    view.load({.content = {serve(u"/slow"_s, u"<p>Text</p><img src='/silent'>"_s)}, .timeout = 30s});
+    ASSERT_TRUE(eventually([&] { return unanswered == 2 && view.progress() > 10; }));
+    desktop->advance(30s);
     EXPECT_EQ(results.size(), 1);
 }
 
