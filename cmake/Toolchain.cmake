@@ -21,6 +21,8 @@ endif()
 
 if(OL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Qt compares empty lists with memcmp(nullptr, nullptr, 0).
+    add_compile_options(-fno-sanitize=nonnull-attribute)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
