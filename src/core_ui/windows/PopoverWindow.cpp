@@ -207,7 +207,9 @@ void PopoverWindow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Theme::color(ColorRole::Border, this), borderWidth));
-    painter.setBrush(Theme::color(ColorRole::Surface, this));
+    // A popover's own ground is the surface, where another window's is the window colour.
+    const bool hasOwnColor = backgroundColor() != palette().color(QPalette::Window);
+    painter.setBrush(hasOwnColor ? backgroundColor() : Theme::color(ColorRole::Surface, this));
     painter.drawPath(m_outline);
 }
 
