@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core_ui/controllers/OLWindowController.h"
+#include "session_base/client_window/OLClientWindowContent.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ol {
+
+class OLLeaveSessionController;
+class OLLeaveSessionControllerFactory;
+
+/// The window of a remote screen, a waiting room or the session player.
+///
+/// Only the user's close asks whether to leave, and then leaves the session. `close()` does neither.
+class OLClientWindow : public OLWindowController {
+public:
+    OLClientWindow();
+    ~OLClientWindow() override;
+
+    /// Puts `content` in place of what was there. It does not show the window.
+    void setClientWindowContentViewController(std::shared_ptr<OLClientWindowContent> content);
+    /// Follows the view model's content type with the first factory of that type, and shows the window once one has
+    /// yielded content. A type for which there is no content leaves the window as it is.
+    void setClientWindowContentViewModel(
+        std::shared_ptr<OLClientWindowContentViewModel> viewModel, ClientWindowContentFactories contentViewFactories,
+        const std::shared_ptr<OLLeaveSessionControllerFactory>& leaveSessionControllerFactory);
+    /// Drops the content, the view model and the leave-session controller. The window stays open.
+    void resetClientWindowContent();
+    const std::shared_ptr<OLClientWindowContent>& clientWindowContent() const { return m_content; }
+
+    /// Shows the window, and moves it back if it lies beyond the edge of its screen.
+    void showWindowInVisibleScreen();
+    /// `callback` runs once, when the window next closes.
+    void registerForWindowClose(Callback<void()> callback);
+
+    /// Hands a menu action to the content. False if the content does not handle it.
+    bool forwardAction(const QString& selector, const OLMenuItem& sender);
+    /// Takes the shape that the content would like, unless the window fills the screen.
+    void fitToContent();
+
+protected:
+    bool windowShouldClose() override;
+    void closeForUser() override;
+    void windowWillClose() override;
+    void windowDidEndLiveResize() override { m_isSizedByUser = true; }
+
+private:
+    void showContentOfType(OLClientWindowContentType type);
+    void releaseContent();
+    void moveIntoScreen();
+
+    std::shared_ptr<OLClientWindowContentViewModel> m_viewModel;
+    ClientWindowContentFactories m_factories;
+    std::shared_ptr<OLLeaveSessionController> m_leaveSessionController;
+    Subscription m_contentTypeChanges;
+
+    std::shared_ptr<OLClientWindowContent> m_content;
+    std::optional<OLClientWindowContentType> m_contentType;
+    std::shared_ptr<OLClientWindowToolbarController> m_toolbarController;
+    Subscription m_titleChanges;
+    /// From then on the window keeps its width, and only its height follows the content.
+    bool m_isSizedByUser = false;
+    std::vector<Callback<void()>> m_closeCallbacks;
+};
+
+class OLClientWindowFactory {
+public:
+    virtual ~OLClientWindowFactory() = default;
+
+    virtual std::shared_ptr<OLClientWindow> newClientWindowController() = 0;
+};
+
+class OLClientWindowFactoryImpl : public OLClientWindowFactory {
+public:
+    std::shared_ptr<OLClientWindow> newClientWindowController() override { return make<OLClientWindow>(); }
+};
+
+} // namespace ol
