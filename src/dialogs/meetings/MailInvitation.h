@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui_base/invitation/OLInviteParticipantsWindowController.h"
+
+#include <memory>
+
+namespace ol {
+
+/// Opens the invitation in a window that keeps itself alive. Null opens nothing.
+inline void showMailInvitation(std::shared_ptr<OLMailInvitationViewModel> invitation)
+{
+    if (!invitation)
+        return;
+    const auto controller = make<OLInviteParticipantsWindowController>(std::move(invitation));
+    controller->setInstance(controller);
+    controller->showWindow();
+}
+
+} // namespace ol
