@@ -50,7 +50,7 @@ private:
     };
 
     const Window& windowOf(Program program) const;
-    void paintMonitor(QPainter& painter, const QRect& monitor, int number, const Look& look) const;
+    static void paintMonitor(QPainter& painter, const QRect& monitor, int number, const Look& look);
     void paintWindow(QPainter& painter, const Window& window) const;
     void paintChart(QPainter& painter, const QRect& area) const;
 

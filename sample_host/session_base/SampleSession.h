@@ -14,12 +14,18 @@
 
 namespace ol::sample {
 
-/// The host's side of one connection, as far as all kinds of session are alike. Create it with `make()`; what its
-/// factories make keeps it alive.
+/// The host's side of one connection, as far as all kinds of session are alike. Create it with `make()`.
 class SampleSession : public Object {
 public:
-    explicit SampleSession(QString partnerName = u"Workstation 2"_s,
-                           OLSessionParticipantRole partnerRole = OLSessionParticipantRole::SharesScreen);
+    struct CustomQuality {
+        OLColorDepth colorDepth = OLColorDepth::Full;
+        int quality = 80;
+        bool fastVideoStreaming = false;
+        bool hidesAnimations = false;
+    };
+
+    explicit SampleSession(QString name = u"Workstation 2"_s,
+                           OLSessionParticipantRole role = OLSessionParticipantRole::SharesScreen);
 
     /// Made on first use.
     const std::shared_ptr<SampleRemoteDesktop>& desktop();
@@ -46,7 +52,7 @@ public:
     static OLMarkerManagerViewModelFactory markerManagerViewModelFactory();
     static OLServerRecordingConnectorViewModelFactory serverRecordingConnectorViewModelFactory();
 
-    /// The view models of a plain remote screen, all new.
+    /// The view models of a plain remote screen.
     OLClientViewController::Dependencies clientViewDependencies();
 
     const QString partnerName;
@@ -58,6 +64,8 @@ public:
     Observable<bool> asksBeforeLeaving{true};
     /// As last saved.
     Observable<QString> comment;
+    /// As last applied.
+    CustomQuality customQuality;
 
     // There is one of each for the session. Reach the user interface through their callbacks and delegates.
     const std::shared_ptr<OLSessionRecordingViewModel> recording = std::make_shared<OLSessionRecordingViewModel>();

@@ -45,7 +45,6 @@ protected:
     bool windowShouldClose() override;
     void closeForUser() override;
     void windowWillClose() override;
-    void windowDidEndLiveResize() override { m_isSizedByUser = true; }
 
 private:
     void showContentOfType(OLClientWindowContentType type);
@@ -61,8 +60,8 @@ private:
     std::optional<OLClientWindowContentType> m_contentType;
     std::shared_ptr<OLClientWindowToolbarController> m_toolbarController;
     Subscription m_titleChanges;
-    /// From then on the window keeps its width, and only its height follows the content.
-    bool m_isSizedByUser = false;
+    /// The size that the window last took by itself. At any other it is the user's, and only its height follows.
+    std::optional<QSize> m_fittedSize;
     std::vector<Callback<void()>> m_closeCallbacks;
 };
 

@@ -26,7 +26,7 @@ public:
     /// Shows the view model's picture and becomes its invalidate callback. May be null.
     void setImageBufferViewModel(std::shared_ptr<OLImageBufferViewModel> viewModel);
     /// Repaints a part of the picture, given in picture coordinates.
-    void invalidateRect(const QRect& pictureRect);
+    void invalidateRect(const QRect& rect);
 
     /// `Scaled` at first. With `Original` the view is at least as large as the picture.
     void setScalingMode(OLScalingMode mode);
@@ -40,6 +40,8 @@ public:
     /// The pixel of the picture that is nearest to a point of the view. None while there is no picture.
     std::optional<QPoint> mapToPicture(QPointF point) const;
     QPoint mapFromPicture(QPoint point) const;
+
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

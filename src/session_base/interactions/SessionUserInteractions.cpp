@@ -1,0 +1,230 @@
+#include "session_base/interactions/SessionUserInteractions.h"
+
+#include "core_ui/desktop/Desktop.h"
+#include "foundation/Object.h"
+#include "session_base/SessionBaseTexts.h"
+#include "ui_base/message_boxes/OLMessageBoxFactory.h"
+
+#include <QRegularExpression>
+
+namespace ol {
+
+using namespace L10nGlobal;
+
+namespace {
+
+QString nameOrPartner(const QString& displayName)
+{
+    return displayName.isEmpty() ? QString(IDS_WIDGET_SESSIONLIST_UNNAMED) : displayName;
+}
+
+/// Depends on no interaction. A cancelled file panel leads back to the question, so that only Discard loses a
+/// recording.
+void askToSave(const std::shared_ptr<OLMessageBoxFactory>& boxes, const SavePanel& panel, bool isModal,
+               const Callback<void(const std::optional<QUrl>&)>& reply)
+{
+    const auto box = boxes->newMessageBoxWithTitle(IDS_SAVE_RECORDING_TITLE, IDS_SAVE_RECORDING_MESSAGE);
+    box->setDefaultButtonTitle(IDS_SAVE);
+    box->setAlternateButtonTitle(IDS_SAVE_RECORDING_DISCARD);
+    box->setMessageBoxCallback([=](MessageBoxResult result) {
+        if (result != MessageBoxResult::Default)
+            reply(std::nullopt);
+        else if (const auto choice = Desktop::current().runSavePanel(panel))
+            reply(choice->url);
+        else
+            askToSave(boxes, panel, isModal, reply);
+    });
+    if (isModal)
+        box->showMessageBoxModal();
+    else
+        box->showMessageBox();
+}
+
+/// Holds a connector, and the boxes that are open on its behalf: one question and a few notices.
+class PromptingUserInteractions : public Object, public OLUserInteractions {
+public:
+    PromptingUserInteractions(std::shared_ptr<void> viewModel, std::shared_ptr<OLMessageBoxFactory> messageBoxFactory)
+        : m_viewModel(std::move(viewModel))
+        , m_messageBoxFactory(std::move(messageBoxFactory))
+    {
+    }
+
+    ~PromptingUserInteractions() override { closeBoxes(); }
+
+    void teardownUserInteraction() override
+    {
+        m_isTornDown = true;
+        closeBoxes();
+    }
+
+protected:
+    const std::shared_ptr<OLMessageBoxFactory>& boxes() const { return m_messageBoxFactory; }
+
+    /// The default button is yes.
+    void ask(const std::shared_ptr<OLMessageBox>& box, const Callback<void(bool)>& reply)
+    {
+        if (m_isTornDown) {
+            reply(false);
+            return;
+        }
+        box->setMessageBoxCallback([reply](MessageBoxResult result) { reply(result == MessageBoxResult::Default); });
+        const auto former = std::exchange(m_question, box);
+        box->showMessageBox();
+        closeMessageBox(former, MessageBoxResult::Alternate);
+    }
+
+    void tell(const std::shared_ptr<OLMessageBox>& box)
+    {
+        if (m_isTornDown)
+            return;
+        m_notices.removeIf([](const auto& notice) { return notice.expired(); });
+        if (m_notices.size() == maximumNotices)
+            closeMessageBox(m_notices.takeFirst(), MessageBoxResult::Default);
+        m_notices.append(box);
+        box->showMessageBox();
+    }
+
+private:
+    /// So that a partner cannot bury the screen in boxes.
+    static constexpr qsizetype maximumNotices = 5;
+
+    void closeBoxes()
+    {
+        closeMessageBox(m_question, MessageBoxResult::Alternate);
+        for (const auto& notice : std::exchange(m_notices, {}))
+            closeMessageBox(notice, MessageBoxResult::Default);
+    }
+
+    const std::shared_ptr<void> m_viewModel;
+    const std::shared_ptr<OLMessageBoxFactory> m_messageBoxFactory;
+    std::weak_ptr<OLMessageBox> m_question;
+    QList<std::weak_ptr<OLMessageBox>> m_notices;
+    bool m_isTornDown = false;
+};
+
+class SessionRecordingUserInteractions : public PromptingUserInteractions, public OLSessionRecordingConnectorDelegate {
+public:
+    SessionRecordingUserInteractions(std::shared_ptr<void> viewModel,
+                                     std::shared_ptr<OLMessageBoxFactory> messageBoxFactory,
+                                     Callback<bool()> shouldRunModal, QString extension)
+        : PromptingUserInteractions(std::move(viewModel), std::move(messageBoxFactory))
+        , m_shouldRunModal(std::move(shouldRunModal))
+        , m_extension(std::move(extension))
+    {
+    }
+
+    void askWhereToSaveRecording(const QString& suggestedName,
+                                 Callback<void(const std::optional<QUrl>&)> reply) override
+    {
+        // The name is usually made from the partner's, and must not lead into another folder.
+        static const QRegularExpression separators(uR"([/\\:])"_s);
+        const SavePanel panel{.suggestedName = QString(suggestedName).replace(separators, u"-"_s),
+                              .formats = {{IDS_SAVE_RECORDING_FORMAT_P1(m_extension), m_extension}}};
+
+        askToSave(boxes(), panel, m_shouldRunModal(), reply);
+    }
+
+    void showRecordingError(const Error& error) override { boxes()->newMessageBoxWithError(error)->showMessageBox(); }
+
+private:
+    const Callback<bool()> m_shouldRunModal;
+    const QString m_extension;
+};
+
+class ConfirmRecordingUserInteractions : public PromptingUserInteractions, public OLConfirmRecordingConnectorDelegate {
+public:
+    using PromptingUserInteractions::PromptingUserInteractions;
+
+    void confirmRecording(const QString& displayName, int timerSeconds, Callback<void(bool)> reply) override
+    {
+        const auto box = boxes()->newMessageBoxWithTitle(IDS_CONFIRM_RECORDING_TITLE_P1(nameOrPartner(displayName)),
+                                                         IDS_CONFIRM_RECORDING_MESSAGE);
+        box->setDefaultButtonTitle(IDS_ALLOW);
+        box->setAlternateButtonTitle(IDS_DENY);
+        box->setTimerButton(MessageBoxResult::Alternate);
+        box->setTimerSeconds(timerSeconds);
+        box->setDismissesWithoutAnswer(true);
+        box->setBlockedForRemoteInput(true);
+        ask(box, reply);
+    }
+};
+
+class ControlRemoteUserInteractions : public PromptingUserInteractions, public OLControlRemoteOLConnectorDelegate {
+public:
+    using PromptingUserInteractions::PromptingUserInteractions;
+
+    void confirmRequestForControl(const QString& displayName, Callback<void(bool)> reply) override
+    {
+        const auto box = boxes()->newMessageBoxWithTitle(IDS_CONTROL_REMOTE_APP_TITLE_P1(nameOrPartner(displayName)),
+                                                         IDS_CONTROL_REMOTE_APP_MESSAGE);
+        box->setDefaultButtonTitle(IDS_CONTROL_REMOTE_APP_ASK);
+        box->setAlternateButtonTitleType(ButtonTitleType::Cancel);
+        ask(box, reply);
+    }
+
+    void controlDenied(const QString& displayName) override
+    {
+        tell(boxes()->newMessageBoxWithTitle(IDS_ACCESS_ACCESSCONTROL_CAPTION_CONFIRMATION,
+                                             IDS_CONTROL_REMOTE_APP_DENIED_P1(nameOrPartner(displayName))));
+    }
+};
+
+class ReceivedMessageBoxUserInteractions : public PromptingUserInteractions,
+                                           public OLReceivedMessageBoxConnectorDelegate {
+public:
+    using PromptingUserInteractions::PromptingUserInteractions;
+
+    void showReceivedMessage(const QString& title, const QString& message) override
+    {
+        tell(boxes()->newMessageBoxWithTitle(title.isEmpty() ? QString(IDS_INFORMATION) : title, message));
+    }
+};
+
+template <typename Interaction, typename ViewModel, typename... Args>
+std::shared_ptr<OLUserInteractions> serve(const std::shared_ptr<ViewModel>& viewModel, const Args&... args)
+{
+    if (!viewModel)
+        return nullptr;
+    const auto interaction = make<Interaction>(viewModel, args...);
+    viewModel->delegate = interaction;
+    return interaction;
+}
+
+} // namespace
+
+OLSessionRecordingUserInteractionsFactory::OLSessionRecordingUserInteractionsFactory(
+    OLSessionRecordingConnectorViewModelFactory viewModelFactory,
+    std::shared_ptr<OLMessageBoxFactory> messageBoxFactory, Callback<bool()> shouldDialogRunModalCallback,
+    QString sessionRecordingExtension)
+    : m_viewModelFactory(std::move(viewModelFactory))
+    , m_messageBoxFactory(std::move(messageBoxFactory))
+    , m_shouldDialogRunModal(std::move(shouldDialogRunModalCallback))
+    , m_extension(std::move(sessionRecordingExtension))
+{
+}
+
+std::shared_ptr<OLUserInteractions> OLSessionRecordingUserInteractionsFactory::newUserInteraction()
+{
+    return serve<SessionRecordingUserInteractions>(m_viewModelFactory.newSessionRecordingConnectorViewModel(),
+                                                   m_messageBoxFactory, m_shouldDialogRunModal, m_extension);
+}
+
+std::shared_ptr<OLUserInteractions> OLConfirmRecordingUserInteractionsFactory::newUserInteraction()
+{
+    return serve<ConfirmRecordingUserInteractions>(m_viewModelFactory.newConfirmRecordingConnectorViewModel(),
+                                                   m_messageBoxFactory);
+}
+
+std::shared_ptr<OLUserInteractions> OLControlRemoteOLUserInteractionsFactory::newUserInteraction()
+{
+    return serve<ControlRemoteUserInteractions>(m_viewModelFactory.newControlRemoteOLConnectorViewModel(),
+                                                m_messageBoxFactory);
+}
+
+std::shared_ptr<OLUserInteractions> OLReceivedMessageBoxUserInteractionsFactory::newUserInteraction()
+{
+    return serve<ReceivedMessageBoxUserInteractions>(m_viewModelFactory.newReceivedMessageBoxConnectorViewModel(),
+                                                     m_messageBoxFactory);
+}
+
+} // namespace ol
