@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/Text.h"
+
+namespace ol::L10nGlobal {
+
+// Settings
+OL_TEXT(IDS_AUTOUPDATE_TITLE, "Automatic updates");
+OL_TEXT(IDS_AUTOUPDATE_MODE, "Install");
+OL_TEXT(IDS_AUTOUPDATE_CHANNEL, "Channel");
+OL_TEXT(IDS_AUTOUPDATE_INTERVAL, "Look for updates");
+OL_TEXT(IDS_AUTOUPDATE_IDLE_TIME, "Idle time before installing");
+OL_TEXT(IDS_AUTOUPDATE_MINUTES, "minutes");
+OL_TEXT(IDS_AUTOUPDATE_ADDRESS, "Update address");
+OL_TEXT(IDS_AUTOUPDATE_SHOW_STATUS, "Show the update status window");
+OL_TEXT(IDS_AUTOUPDATE_REVERT, "Revert");
+
+// Status
+OL_TEXT(IDS_AUTOUPDATE_STATUS_TITLE, "Update status");
+OL_TEXT(IDS_AUTOUPDATE_CURRENT_VERSION, "Installed version");
+OL_TEXT(IDS_AUTOUPDATE_UPDATE_VERSION, "Newer version");
+OL_TEXT(IDS_AUTOUPDATE_NO_UPDATE, "None found");
+OL_TEXT(IDS_AUTOUPDATE_LAST_CHECK, "Last check");
+OL_TEXT(IDS_AUTOUPDATE_NEVER, "Never");
+OL_TEXT(IDS_AUTOUPDATE_NEXT_CHECK, "Next check");
+OL_TEXT(IDS_AUTOUPDATE_NOT_PLANNED, "Not planned");
+OL_TEXT(IDS_AUTOUPDATE_MINUTES_P1, "%1 min");
+OL_TEXT(IDS_AUTOUPDATE_TIME_LEFT, "Time left");
+OL_TEXT(IDS_AUTOUPDATE_TIME_LEFT_P2, "%1 min %2 s");
+OL_TEXT(IDS_AUTOUPDATE_NOT_COUNTING, "Not counting");
+OL_TEXT(IDS_AUTOUPDATE_CAN_UPDATE_NOW, "Can update right now");
+OL_TEXT(IDS_AUTOUPDATE_CAN_INSTALL_AS_ROOT, "Can install as administrator");
+OL_TEXT(IDS_AUTOUPDATE_CAN_INSTALL_WITHOUT_PASSWORD, "Can install without a password");
+OL_TEXT(IDS_AUTOUPDATE_NEEDS_PASSWORD, "Needs a password");
+OL_TEXT(IDS_AUTOUPDATE_PATH, "Installed in");
+
+} // namespace ol::L10nGlobal

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core_ui/controllers/OLViewController.h"
+#include "partner_list/notifications/OLPartnerListNotificationCenterMetaGroup.h"
+#include "view_models/partner_list/notifications/OLPLNotificationCenterViewModel.h"
+
+#include <map>
+#include <memory>
+
+namespace ol {
+
+class OLAccountPictureLoaderFactory;
+
+namespace ui {
+struct OLPartnerListNotificationCenterView;
+}
+
+/// What waits for the user: service cases, contact requests, shared groups and suggested contacts, each kind under
+/// its heading. The view scrolls, and has neither margins nor a ground of its own.
+class OLPartnerListNotificationCenterViewController final : public OLViewController {
+public:
+    OLPartnerListNotificationCenterViewController(
+        std::shared_ptr<OLPLNotificationCenterViewModel> viewModel,
+        std::shared_ptr<OLAccountPictureLoaderFactory> accountPictureLoaderFactory);
+    ~OLPartnerListNotificationCenterViewController() override;
+
+private:
+    QWidget* loadView() override;
+    void viewDidLoad() override;
+
+    void showEntries(const QList<NotificationCenterEntry>& entries);
+    std::shared_ptr<OLViewController> newItemForRepresentedObject(const NotificationCenterEntry& entry) const;
+
+    const std::shared_ptr<OLPLNotificationCenterViewModel> m_dataSource;
+    const std::shared_ptr<OLAccountPictureLoaderFactory> m_accountPictureLoaderFactory;
+    const std::shared_ptr<OLPartnerListNotificationCenterMetaGroup> m_group;
+    std::map<NotificationCenterEntry, std::shared_ptr<OLViewController>> m_rows;
+    std::unique_ptr<ui::OLPartnerListNotificationCenterView> m_view;
+};
+
+} // namespace ol
