@@ -14,6 +14,7 @@ namespace ol {
 
 class AccountPictureCache;
 class OLAccountPictureLoaderFactory;
+class OLMenu;
 class OLPLBaseTableCellView;
 class OLPLContextMenuViewControllerFactory;
 class OLPartnerListDragAndDropHandler;
@@ -28,7 +29,7 @@ class OLPartnerListOutlineViewDelegate {
 public:
     virtual ~OLPartnerListOutlineViewDelegate() = default;
 
-    /// A row was double-clicked, or Return was pressed on it.
+    /// A row was double-clicked, or Return was pressed on it in an editable outline.
     virtual void outlineViewDidReceiveDoubleAction() = 0;
     /// The items are in row order.
     virtual void outlineViewDidSelectItems(const OLPLItems& items) = 0;
@@ -93,19 +94,20 @@ protected:
 
 private:
     void dataSourceChanged(const std::shared_ptr<OLPLTreeViewModel>& newDataSource);
+    void showDataSource();
     void searchTextChanged(const QString& text);
     void didFilter();
-    void rowsWillChange();
     void rowsDidChange();
     void outlineViewSelectionDidChange();
-    void reportSelection();
-    void selectRows(const QModelIndexList& rows);
-    void selectSavedRows();
+    void saveSelection(const OLPLItems& items);
+    void deselectHiddenRows();
+    void setExpanded(const QModelIndex& index, bool expanded);
+    void setBranchExpanded(const QModelIndex& index, bool expanded, bool withChildren);
     void showEmptyState();
     QModelIndex buddyNodeByExpandingPathToBuddyItem(const Item& item);
     std::shared_ptr<OLPLBaseTableCellView> newTableCellView(const Item& item);
     bool shouldDisplayMenuForItem(const Item& item) const;
-    void displayMenu(const QPoint& globalPosition);
+    void displayMenu(const OLPLItems& items, const QPoint& globalPosition);
 
     const std::shared_ptr<OLPLSelectionMediator> m_plSelectionMediator;
     const std::shared_ptr<AccountPictureCache> m_pictures;
@@ -115,11 +117,14 @@ private:
     std::unique_ptr<ui::OLPartnerListOutlineView> m_view;
 
     std::shared_ptr<OLPLTreeViewModel> m_shownDataSource;
+    Subscription m_rootWatch;
     QSet<OLPLItemIdentifier> m_selectionIds;
     OLPLItems m_reportedItems;
-    /// While rows come and go, what Qt does to the selection is not the user's doing.
-    bool m_rowsAreChanging = false;
+    /// What happens to the selection now is not the user's doing, and leaves the saved one alone.
+    bool m_keepsSavedSelection = false;
+    /// From a change of the search text until the data source has answered.
     bool m_isFiltering = false;
+    std::weak_ptr<OLMenu> m_openMenu;
 };
 
 } // namespace ol
