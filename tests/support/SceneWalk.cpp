@@ -4,6 +4,7 @@
 #include "core_ui/desktop/SystemDesktop.h"
 #include "core_ui/theme/Theme.h"
 #include "sample_host/support/ScenePlayer.h"
+#include "tests/support/RandomWalk.h"
 #include "tests/support/UiTest.h"
 
 #include <QAbstractScrollArea>
@@ -107,6 +108,28 @@ private:
     sample::Scene m_scene;
 };
 
+class RandomSceneWalk : public UiTest {
+public:
+    explicit RandomSceneWalk(sample::Scene scene)
+        : m_scene(std::move(scene))
+    {
+        webEngine->finishesLoads = true;
+    }
+
+    void TestBody() override
+    {
+        // The scene opens afresh whenever the walk has closed its last window.
+        unsigned seed = RandomWalk::seedOr(1);
+        for (int left = RandomWalk::stepsOr(0); left > 0 && !HasFailure(); ++seed) {
+            SCOPED_TRACE("OL_WALK_SEED=" + std::to_string(seed));
+            left -= std::max(10, RandomWalk(*desktop, seed).run(m_scene, left));
+        }
+    }
+
+private:
+    sample::Scene m_scene;
+};
+
 } // namespace
 
 void registerSceneWalk()
@@ -115,6 +138,10 @@ void registerSceneWalk()
         const QString name = QString(scene.name).replace(u'-', u'_');
         testing::RegisterTest("SceneWalk", qUtf8Printable(name), nullptr, nullptr, __FILE__, __LINE__,
                               [scene] { return new SceneWalk(scene); });
+        if (RandomWalk::stepsOr(0) > 0) {
+            testing::RegisterTest("RandomSceneWalk", qUtf8Printable(name), nullptr, nullptr, __FILE__, __LINE__,
+                                  [scene] { return new RandomSceneWalk(scene); });
+        }
     }
 }
 

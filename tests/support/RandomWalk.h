@@ -1,0 +1,54 @@
+#pragma once
+
+#include "sample_host/support/Scene.h"
+#include "tests/support/FakeDesktop.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <random>
+
+class QMenu;
+
+namespace ol::test {
+
+/// A user who clicks, types, opens menus, answers and closes at random, also inside modal loops.
+///
+/// The same seed gives the same walk. In the environment, OL_WALK_SEED and OL_WALK_STEPS choose another walk,
+/// and OL_WALK_TRACE prints each step before it is taken.
+class RandomWalk {
+public:
+    RandomWalk(FakeDesktop& desktop, unsigned seed);
+
+    static unsigned seedOr(unsigned fallback);
+    static int stepsOr(int fallback);
+
+    /// Adds something that the host does now and then.
+    void addHostEvent(const QString& name, std::function<void()> event);
+    /// A number from 0 up to, but not including, `count`.
+    qsizetype below(qsizetype count);
+
+    /// Opens the scene, walks until `steps` are taken or no window is left, and closes it. Gives the steps taken.
+    int run(const sample::Scene& scene, int steps);
+
+private:
+    void step();
+    void useMenu(QMenu* menu);
+    void useWindow(QWidget* window);
+    void click(QWidget* widget, QPoint position, Qt::MouseButton button = Qt::LeftButton, int count = 1);
+    void type(QWidget* field);
+    void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
+    void trace(const QString& action, const QWidget* widget = nullptr) const;
+
+    template <typename List>
+    auto oneOf(const List& list)
+    {
+        return *std::next(std::begin(list), below(std::ssize(list)));
+    }
+
+    FakeDesktop& m_desktop;
+    std::mt19937 m_random;
+    QList<std::pair<QString, std::function<void()>>> m_hostEvents;
+};
+
+} // namespace ol::test
