@@ -11,6 +11,7 @@ struct AssignLocalOptions {
     Callback<void(const QString& accountName)> didAssign;
 };
 
+/// Signing in goes as it does with `SampleAccountLoginViewModel`: the address decides what is asked for next.
 OLPartnerListAssignLocalComputerDataSourceFactory assignLocalComputerDataSourceFactory(AssignLocalOptions options = {});
 
 } // namespace ol::sample

@@ -3,6 +3,7 @@
 #include "core_ui/controllers/OLDialogWindowController.h"
 #include "core_ui/desktop/Timer.h"
 #include "ui_base/OLAssignLocalDeviceWindowControllerFactory.h"
+#include "view_models/dialogs/sign_in/OLAccountLoginViewModel.h"
 #include "view_models/partner_list/dialogs/OLPartnerListAssignLocalComputerDataSource.h"
 #include "view_models/ui_base/OLConsoleLauncherViewModel.h"
 
@@ -18,13 +19,50 @@ struct OLPartnerListAssignLocalComputerWindow;
 }
 
 /// Assigns this computer to an account, after a sign-in if need be. It ends with OK only when that has worked.
-class OLPartnerListAssignLocalComputerWindowController : public OLDialogWindowController {
+class OLPartnerListAssignLocalComputerWindowController : public OLDialogWindowController, public OLAccountLoginDelegate {
 public:
     /// The data source must not be null. Without a console launcher the dialog does not report sign-in errors.
     explicit OLPartnerListAssignLocalComputerWindowController(
         std::shared_ptr<OLPartnerListAssignLocalComputerDataSource> dataSource,
-        OLConsoleLauncherViewModelFactory consoleLauncherViewModelFactory = {});
+        const OLConsoleLauncherViewModelFactory& consoleLauncherViewModelFactory = {});
     ~OLPartnerListAssignLocalComputerWindowController() override;
+
+    void handleAccountLoginError(OLAccountLoginError error, const QString& message) override;
+
+protected:
+    void didConstruct() override;
+    QWidget* loadWindow() override;
+    void windowDidLoad() override;
+    void cancelOperation() override;
+    void closeForUser() override;
+    void windowWillClose() override;
+
+private:
+    bool asksForCredentials() const;
+    void bindCredentials(OLAccountLoginViewModel& login);
+    void showLoginView(bool crossfade);
+    void assignComputer();
+    void didAssign(const std::optional<Error>& error);
+
+    void tfaChallengeStarted();
+    std::optional<int> typedSecurityCode() const;
+    void okTFA();
+    void cancelTFA();
+
+    void createSSOLoginViewModel(const std::shared_ptr<OLSSOBrowserViewModel>& viewModel);
+    void showSSOLoginView();
+    void cancelSSO();
+    void deleteSSOLogin();
+
+    const std::shared_ptr<OLPartnerListAssignLocalComputerDataSource> m_dataSource;
+    std::unique_ptr<OLAccountLoginErrorHandler> m_accountLoginErrorHandler;
+    std::unique_ptr<ui::OLPartnerListAssignLocalComputerWindow> m_view;
+
+    Observable<QString> m_securityCode;
+    /// Runs for as long as a challenge waits for its code.
+    Timer m_tfaTimeOut;
+    std::shared_ptr<OLSSOBrowserViewModel> m_loginSSOViewModel;
+    std::shared_ptr<OLSSODialogViewController> m_ssoDialogViewController;
 };
 
 class OLAssignLocalDeviceWindowControllerFactoryImpl final : public OLAssignLocalDeviceWindowControllerFactory {

@@ -1,0 +1,168 @@
+#include "partner_list/dialogs/OLPLPropertiesViewController.h"
+
+#include "partner_list/dialogs/NamedChoice.h"
+#include "partner_list/dialogs/PropertiesForm.h"
+#include "partner_list/outline/OLPLSelectionMediator.h"
+#include "ui_base/message_boxes/OLAlert.h"
+#include "ui_base/message_boxes/OLMessageBoxFactory.h"
+
+namespace ol {
+
+namespace {
+
+/// The rows that a type has besides the name. The view model can hide any of them.
+struct FormKind {
+    QStringView glyph;
+    bool hasPartnerRows = false;
+    bool hasPassword = false;
+    bool hasOwnerRows = false;
+};
+
+std::optional<FormKind> formFor(OLPLPropertiesType type)
+{
+    switch (type) {
+    case OLPLPropertiesType::Group:
+        return FormKind{.glyph = u"folder"};
+    case OLPLPropertiesType::SharedGroup:
+        return FormKind{.glyph = u"folder_shared", .hasOwnerRows = true};
+    case OLPLPropertiesType::Contact:
+        return FormKind{.glyph = u"person", .hasPartnerRows = true};
+    case OLPLPropertiesType::Computer:
+        return FormKind{.glyph = u"desktop_windows", .hasPartnerRows = true, .hasPassword = true};
+    case OLPLPropertiesType::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+/// What cannot be changed can still be read and copied.
+template <class Field>
+void setEditable(Field* field, bool editable)
+{
+    field->setReadOnly(!editable);
+}
+
+void setEditable(QComboBox* box, bool editable)
+{
+    box->setEnabled(editable);
+}
+
+} // namespace
+
+std::shared_ptr<OLPLPropertiesViewController>
+OLPLPropertiesViewController::create(std::shared_ptr<OLPLPropertiesViewModel> viewModel,
+                                     std::shared_ptr<OLMessageBoxFactory> messageBoxFactory,
+                                     std::shared_ptr<OLPLSelectionMediator> plSelectionMediator)
+{
+    if (!viewModel || !formFor(viewModel->type))
+        return nullptr;
+    return make<OLPLPropertiesViewController>(std::move(viewModel), std::move(messageBoxFactory),
+                                              std::move(plSelectionMediator));
+}
+
+OLPLPropertiesViewController::OLPLPropertiesViewController(std::shared_ptr<OLPLPropertiesViewModel> viewModel,
+                                                           std::shared_ptr<OLMessageBoxFactory> messageBoxFactory,
+                                                           std::shared_ptr<OLPLSelectionMediator> plSelectionMediator)
+    : m_viewModel(std::move(viewModel))
+    , m_messageBoxFactory(std::move(messageBoxFactory))
+    , m_plSelectionMediator(std::move(plSelectionMediator))
+{
+}
+
+OLPLPropertiesViewController::~OLPLPropertiesViewController() = default;
+
+void OLPLPropertiesViewController::didConstruct()
+{
+    m_viewModel->delegate = weakFrom(this);
+    observe(this, m_viewModel->title, &OLViewController::setTitle);
+}
+
+QWidget* OLPLPropertiesViewController::loadView()
+{
+    m_view = std::make_unique<ui::PropertiesForm>(formFor(m_viewModel->type).value_or(FormKind()).glyph.toString());
+    return m_view->root;
+}
+
+void OLPLPropertiesViewController::viewDidLoad()
+{
+    auto& model = *m_viewModel;
+    const FormKind form = formFor(model.type).value_or(FormKind());
+
+    const auto bindRow = [this](const auto& row, bool isInForm, const Observable<QString>& title,
+                                const Observable<bool>& hidden, const Observable<bool>& editable) {
+        bindText(row.title, title);
+        bind(row.field, title, &QWidget::setAccessibleName);
+        bindVisible(row.field, [isInForm, &hidden] { return isInForm && !hidden(); });
+        bind(row.field, editable, [field = row.field](bool isEditable) { setEditable(field, isEditable); });
+    };
+    bindRow(m_view->name, true, model.nameTitle, model.isNameHidden, model.isNameEditable);
+    bindRow(m_view->kestridID, form.hasPartnerRows, model.kestridIDTitle, model.isKestridIDHidden,
+            model.isKestridIDEditable);
+    bindRow(m_view->password, form.hasPassword, model.passwordTitle, model.isPasswordHidden, model.isPasswordEditable);
+    bindRow(m_view->group, form.hasPartnerRows, model.groupTitle, model.isGroupHidden, model.isGroupEditable);
+    bindRow(m_view->groupOwner, form.hasOwnerRows, model.groupOwnerTitle, model.isGroupOwnerHidden,
+            model.isGroupOwnerEditable);
+    bindRow(m_view->groupPermission, form.hasOwnerRows, model.groupPermissionTitle, model.isGroupPermissionHidden,
+            model.isGroupPermissionEditable);
+    bindRow(m_view->noteText, form.hasPartnerRows, model.noteTitle, model.isNoteHidden, model.isNoteEditable);
+
+    bindText(m_view->dialogTitle, model.title);
+    bindText(m_view->name.field, model.name);
+    bindText(m_view->kestridID.field, model.kestridID);
+    bindPassword();
+    bindNamedChoice(*this, m_view->group.field, model.groupNames, model.selectedGroup);
+    bindText(m_view->groupOwner.field, model.groupOwner);
+    bindText(m_view->groupPermission.field, model.groupPermission);
+    bindText(m_view->noteText.field, model.note);
+    bindTextOrHide(m_view->sharedInfo, model.sharedInfo);
+
+    bindVisible(m_view->progress, m_isCommitting);
+    setDialogButtons(m_view->okButton, m_view->cancelButton);
+}
+
+/// A stored password shows only as a placeholder, which gives away neither it nor its length.
+void OLPLPropertiesViewController::bindPassword()
+{
+    OLPasswordObfuscator& obfuscator = m_viewModel->passwordObfuscator;
+    bindPlaceholder(m_view->password.field, [&obfuscator] { return obfuscator.publicPassword(); });
+    on(m_view->password.field, &QLineEdit::textEdited,
+       [&obfuscator](const QString& typed) { obfuscator.privatePassword.request(typed); });
+}
+
+void OLPLPropertiesViewController::closeDialogOK()
+{
+    // A second commit would add a new item twice.
+    if (m_isCommitting())
+        return;
+    m_isCommitting.set(true);
+    m_viewModel->commitChanges(weakCallback(this, &OLPLPropertiesViewController::didCommit));
+}
+
+void OLPLPropertiesViewController::didCommit(const Result<OLPLItemIdentifier>& result)
+{
+    m_isCommitting.set(false);
+    if (!result) {
+        presentError(result.error());
+        return;
+    }
+
+    if (m_plSelectionMediator)
+        m_plSelectionMediator->selectPLItemWithIdentifier(*result);
+    propertiesDidCommitChangesCallback();
+    OLPartnerListBaseViewController::closeDialogOK();
+}
+
+bool OLPLPropertiesViewController::inviteContactWithTitle(const QString& title, const QString& message)
+{
+    const auto box = m_messageBoxFactory->newMessageBoxWithTitle(title, message);
+    box->setDefaultButtonTitleType(ButtonTitleType::Invite);
+    box->setAlternateButtonTitleType(ButtonTitleType::Cancel);
+    if (box->showMessageBoxModal() == MessageBoxResult::Default)
+        return true;
+
+    // After a refusal the view model may have nothing to report, and the form must stay usable.
+    m_isCommitting.set(false);
+    return false;
+}
+
+} // namespace ol
