@@ -146,7 +146,8 @@ std::shared_ptr<OLPLSelectViewModel> machineSelectViewModel(const Entry& contact
     const auto machines = std::make_shared<SampleAccount>();
     quint64 identifier = 610'400'000 + contact->accountId % 100'000 * 2;
     for (const QString& kind : {u"desktop"_s, u"laptop"_s}) {
-        const Entry machine = machines->add(Kind::Computer, u"%1’s %2"_s.arg(contact->name().section(u' ', 0, 0), kind));
+        const Entry machine =
+            machines->add(Kind::Computer, u"%1’s %2"_s.arg(contact->name().section(u' ', 0, 0), kind));
         machine->kestridID.set(QString::number(identifier++));
         machine->presence.set(OLPLItemIndicatorType::Online);
     }
@@ -180,7 +181,9 @@ OLPLSelectViewModelFactory selectViewModelFactory(const std::shared_ptr<SampleAc
                 return selectViewModel(account, partners(without(excluded, isOnlinePartner)), callback);
             },
         .newSendFileViewModelWithSelectCallback =
-            [account](const Factory::ItemsCallback& callback) { return discovering(account, isOnlinePartner, callback); },
+            [account](const Factory::ItemsCallback& callback) {
+                return discovering(account, isOnlinePartner, callback);
+            },
         .newRemoteAccessViewModelWithSelectCallback =
             [account](const Factory::ItemsCallback& callback) {
                 TreeOptions options = partners(isComputer);

@@ -51,8 +51,8 @@ OLInvitationPLSelectViewControllerFactory::viewControllerForChatInvitation(IdsCa
 std::shared_ptr<OLViewController> OLInvitationPLSelectViewControllerFactory::viewControllerForMeetingInvitation(
     IdsCallback callback, Callback<void()> sendMailCallback, OLPopover*)
 {
-    auto picker =
-        newPicker(m_plSelectViewModelFactory.newInviteToMeetingViewModelWithSelectCallback(callback), IDS_INVITE_CONTACT);
+    auto picker = newPicker(m_plSelectViewModelFactory.newInviteToMeetingViewModelWithSelectCallback(callback),
+                            IDS_INVITE_CONTACT);
     if (picker) {
         picker->closeDialogOkayOnDoubleAction = true;
         picker->setInviteHandler(std::move(sendMailCallback));

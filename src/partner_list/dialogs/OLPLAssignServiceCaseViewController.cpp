@@ -15,11 +15,14 @@ struct ui::OLPLAssignServiceCaseView {
     QPushButton* cancelButton = button(L10nGlobal::IDS_CANCEL);
     QPushButton* okButton = accentButton(L10nGlobal::IDS_ASSIGN_BUTTON);
 
-    QWidget* root = Page{
-        dialogHeader(u"assignment_ind"_s, dialogTitle),
-        Form{{groupLabel, groups}, assigneeLabel},
-        ButtonRow{cancelButton, okButton},
-    }.gap(Gap::Large).width(PartnerDialogWidth);
+    QWidget* root =
+        Page{
+            dialogHeader(u"assignment_ind"_s, dialogTitle),
+            Form{{groupLabel, groups}, assigneeLabel},
+            ButtonRow{cancelButton, okButton},
+        }
+            .gap(Gap::Large)
+            .width(PartnerDialogWidth);
 };
 
 OLPLAssignServiceCaseViewController::OLPLAssignServiceCaseViewController(

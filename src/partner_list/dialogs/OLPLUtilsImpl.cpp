@@ -169,7 +169,8 @@ void OLPLUtilsImpl::inviteToServiceCaseWithServiceCaseId(const QString& serviceC
 
     OLInviteParticipantsWindowController::SMSInviteCallback inviteBySMS;
     if (sms.viewModel) {
-        inviteBySMS = [weak = weak_from_this(), sms](const std::shared_ptr<OLInviteParticipantsWindowController>& invitation) {
+        inviteBySMS = [weak = weak_from_this(),
+                       sms](const std::shared_ptr<OLInviteParticipantsWindowController>& invitation) {
             if (const auto utils = weak.lock()) {
                 const auto closeInvitation = weakCallback(invitation.get(), &OLDialogWindowController::closeDialogOK);
                 invitation->window()->olBeginSheet(sms.newWindow(utils->m_messageBoxFactory, closeInvitation));

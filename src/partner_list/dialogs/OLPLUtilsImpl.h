@@ -22,8 +22,8 @@ public:
                   OLSMSInvitationViewModelFactory smsInvitationViewModelFactory);
 
     void showAssignServiceCaseWindowWithViewModel(std::shared_ptr<OLPLAssignServiceCaseViewModel> viewModel) override;
-    void
-    showAssignComputerWindowWithViewModel(std::shared_ptr<OLPartnerListAssignRemoteComputerDataSource> viewModel) override;
+    void showAssignComputerWindowWithViewModel(
+        std::shared_ptr<OLPartnerListAssignRemoteComputerDataSource> viewModel) override;
     void showPropertiesWindowWithViewModel(std::shared_ptr<OLPLPropertiesViewModel> viewModel) override;
     void showShareWindowWithViewModel(std::shared_ptr<OLPartnerListShareDataSource> viewModel) override;
     void showCreateServiceCaseWindowWithCallback(Callback<void(OLPListServiceCaseTypes)> callback) override;

@@ -63,7 +63,8 @@ void Controller::windowDidLoad()
     bindVisible(m_view->signedInAccount, isSignedIn);
     bindText(m_view->accountName, source.signedInAccountName);
     bind(m_view->accountImage, source.signedInAccountName, &OLAccountImageView::setName);
-    bindVisible(m_view->otherAccountButton, [&source, isSignedIn] { return isSignedIn() && source.accountLoginViewModel; });
+    bindVisible(m_view->otherAccountButton,
+                [&source, isSignedIn] { return isSignedIn() && source.accountLoginViewModel; });
     bindVisible(m_view->credentials, [this] { return asksForCredentials(); });
     bindHidden(m_view->registerButton, isSignedIn);
     if (source.accountLoginViewModel)

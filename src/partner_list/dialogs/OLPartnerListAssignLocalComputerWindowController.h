@@ -19,7 +19,8 @@ struct OLPartnerListAssignLocalComputerWindow;
 }
 
 /// Assigns this computer to an account, after a sign-in if need be. It ends with OK only when that has worked.
-class OLPartnerListAssignLocalComputerWindowController : public OLDialogWindowController, public OLAccountLoginDelegate {
+class OLPartnerListAssignLocalComputerWindowController : public OLDialogWindowController,
+                                                         public OLAccountLoginDelegate {
 public:
     /// The data source must not be null. Without a console launcher the dialog does not report sign-in errors.
     explicit OLPartnerListAssignLocalComputerWindowController(

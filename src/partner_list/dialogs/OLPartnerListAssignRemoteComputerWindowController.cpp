@@ -11,12 +11,15 @@ struct ui::OLPartnerListAssignRemoteComputerWindow {
     QPushButton* cancelButton = button(L10nGlobal::IDS_CANCEL);
     QPushButton* assignButton = accentButton(L10nGlobal::IDS_ASSIGN_BUTTON);
 
-    QWidget* root = Page{
-        dialogHeader(u"vpn_key"_s, heading(L10nGlobal::IDS_ASSIGN_REMOTE_TITLE)),
-        note(L10nGlobal::IDS_ASSIGN_REMOTE_INFO),
-        Form{{L10nGlobal::IDS_PASSWORD, passwordTextField}, errorMessage},
-        ButtonRow{cancelButton, assignButton},
-    }.gap(Gap::Large).width(PartnerDialogWidth);
+    QWidget* root =
+        Page{
+            dialogHeader(u"vpn_key"_s, heading(L10nGlobal::IDS_ASSIGN_REMOTE_TITLE)),
+            note(L10nGlobal::IDS_ASSIGN_REMOTE_INFO),
+            Form{{L10nGlobal::IDS_PASSWORD, passwordTextField}, errorMessage},
+            ButtonRow{cancelButton, assignButton},
+        }
+            .gap(Gap::Large)
+            .width(PartnerDialogWidth);
 };
 
 OLPartnerListAssignRemoteComputerWindowController::OLPartnerListAssignRemoteComputerWindowController(

@@ -34,12 +34,14 @@ struct OLPartnerListSelectWithTitleView {
     QPushButton* cancelButton = button(L10nGlobal::IDS_CANCEL);
     QPushButton* okButton = accentButton();
 
-    QWidget* root = Page{
-        Column{selectTitle, infoText}.gap(Gap::Tiny),
-        grow(buddySelectContentView),
-        messageText,
-        ButtonRow{cancelButton, okButton},
-    }.minimumWidth(PartnerDialogWidth);
+    QWidget* root =
+        Page{
+            Column{selectTitle, infoText}.gap(Gap::Tiny),
+            grow(buddySelectContentView),
+            messageText,
+            ButtonRow{cancelButton, okButton},
+        }
+            .minimumWidth(PartnerDialogWidth);
 };
 
 } // namespace ol::ui

@@ -9,9 +9,9 @@ OLPartnerListSelectWithTitleViewController::OLPartnerListSelectWithTitleViewCont
     const std::shared_ptr<OLAccountPictureLoaderFactory>& accountPictureLoaderFactory, const QString& title,
     bool searchEnabled, std::shared_ptr<OLPLContextMenuViewControllerFactory> plContextMenuViewControllerFactory,
     bool useMenuButtons)
-    : buddySelectContentViewController(make<OLPartnerListSelectViewController>(
-        std::move(dataSource), accountPictureLoaderFactory, std::move(plContextMenuViewControllerFactory),
-        useMenuButtons))
+    : buddySelectContentViewController(
+        make<OLPartnerListSelectViewController>(std::move(dataSource), accountPictureLoaderFactory,
+                                                std::move(plContextMenuViewControllerFactory), useMenuButtons))
     , selectTitle(title)
     , okButtonText(L10nGlobal::IDS_OK)
 {
@@ -90,8 +90,8 @@ void OLPartnerListSelectWithTitleViewController::discoverNearbyOrvalink()
     buddySelectContentViewController->discoverNearbyOrvalink();
 }
 
-void OLPartnerListSelectWithTitleViewController::selectViewControllerChangedSelection(OLPartnerListSelectViewController&,
-                                                                                      const OLPLItems& items)
+void OLPartnerListSelectWithTitleViewController::selectViewControllerChangedSelection(
+    OLPartnerListSelectViewController&, const OLPLItems& items)
 {
     if (!okButtonAsSingleCancelButton())
         okButtonEnabled.set(!items.empty());

@@ -26,11 +26,13 @@ struct ui::OLPartnerListShareGroupView {
     QPushButton* cancelButton = button(L10nGlobal::IDS_CANCEL);
     QPushButton* okButton = accentButton(L10nGlobal::IDS_SAVE);
 
-    QWidget* root = Page{
-        dialogHeader(u"folder_shared"_s, dialogTitle),
-        grow(Column{grow(tableView), Row{addButton, removeButton, stretch, infoButton}}),
-        ButtonRow{cancelButton, okButton},
-    }.gap(Gap::Large);
+    QWidget* root =
+        Page{
+            dialogHeader(u"folder_shared"_s, dialogTitle),
+            grow(Column{grow(tableView), Row{addButton, removeButton, stretch, infoButton}}),
+            ButtonRow{cancelButton, okButton},
+        }
+            .gap(Gap::Large);
 };
 
 namespace {
@@ -98,8 +100,8 @@ void OLPartnerListShareGroupViewController::viewDidLoad()
 
 void OLPartnerListShareGroupViewController::closeDialogOK()
 {
-    m_dataSource->saveChanges(
-        weakCallback(this, [this](OLPartnerListShareDataSource&) { OLPartnerListBaseViewController::closeDialogOK(); }));
+    m_dataSource->saveChanges(weakCallback(
+        this, [this](OLPartnerListShareDataSource&) { OLPartnerListBaseViewController::closeDialogOK(); }));
 }
 
 void OLPartnerListShareGroupViewController::onButtonAdd()
@@ -109,7 +111,8 @@ void OLPartnerListShareGroupViewController::onButtonAdd()
         return;
 
     const auto picker = make<OLPartnerListSelectWithTitleViewController>(
-        selectDataSource, m_accountPictureLoaderFactory, m_dataSource->addEntityControllerTitle, /*searchEnabled=*/true);
+        selectDataSource, m_accountPictureLoaderFactory, m_dataSource->addEntityControllerTitle,
+        /*searchEnabled=*/true);
     picker->okButtonText.set(L10nGlobal::IDS_ADD);
     picker->setInvalidSelectionCallback(
         weakCallback(this, [this](quint64 excess) { showSelectionLimitMessage(*m_messageBoxFactory, excess); }));

@@ -32,13 +32,16 @@ struct PropertiesForm {
     QPushButton* cancelButton = button(L10nGlobal::IDS_CANCEL);
     QPushButton* okButton = accentButton(L10nGlobal::IDS_SAVE);
 
-    QWidget* root = Page{
-        dialogHeader(glyph, dialogTitle),
-        Form{kestridID.item(), password.item(), name.item(), group.item(), groupOwner.item(), groupPermission.item(),
-             noteText.item()},
-        sharedInfo,
-        ButtonRow{progress, cancelButton, okButton},
-    }.gap(Gap::Large).width(PartnerDialogWidth);
+    QWidget* root =
+        Page{
+            dialogHeader(glyph, dialogTitle),
+            Form{kestridID.item(), password.item(), name.item(), group.item(), groupOwner.item(),
+                 groupPermission.item(), noteText.item()},
+            sharedInfo,
+            ButtonRow{progress, cancelButton, okButton},
+        }
+            .gap(Gap::Large)
+            .width(PartnerDialogWidth);
 };
 
 } // namespace ol::ui
