@@ -1,0 +1,53 @@
+#include "core_ui/controls/Controls.h"
+#include "core_ui/layout/Layout.h"
+#include "dialogs/creative/OLCreativeWindowController.h"
+#include "dialogs/web_chat/OLWebChatInformUserErrorHandler.h"
+#include "dialogs/web_chat/OLWebChatWindowController.h"
+#include "sample_host/dialogs/creative/SampleCreativeViewModel.h"
+#include "sample_host/dialogs/feedback/SampleFeedback.h"
+#include "sample_host/dialogs/web_chat/SampleWebChat.h"
+#include "sample_host/support/Scene.h"
+
+namespace ol::sample {
+
+namespace {
+
+void showFeedback(Stage& stage)
+{
+    stage.show(
+        feedbackWindowControllerFactory()->newFeedbackWindowControllerWithFeedbackType(OLFeedbackType::MainMenu));
+}
+
+void showChat(Stage& stage)
+{
+    const auto chat = make<SampleWebChat>();
+    stage.show(make<OLWebChatWindowController>(chat, chat->informUserViewModel, make<SampleGrabbing>(), nullptr));
+}
+
+void showChatError(Stage&)
+{
+    OLWebChatInformUserErrorHandler::handleError(OLWebChatInformUserError::MemberLimitReached, 25);
+}
+
+void showCreative(Stage& stage, const std::shared_ptr<OLWindowController>& mainWindow)
+{
+    const auto controller = stage.make<OLCreativeWindowController>(make<SampleCreativeViewModel>(mainWindow != nullptr),
+                                                                   make<SampleBlockRemoteInputViewModel>(), mainWindow);
+    controller->window();
+    stage.waitUntil([&] { return controller->isWindowVisible(); });
+}
+
+const Scenes scenes{
+    {u"dialogs/feedback"_s, showFeedback},
+    {u"dialogs/web_chat"_s, showChat},
+    {u"dialogs/web_chat/error"_s, showChatError},
+    {u"dialogs/creative"_s, [](Stage& stage) { showCreative(stage, nullptr); }},
+    {u"dialogs/creative/sheet"_s,
+     [](Stage& stage) {
+         showCreative(stage, stage.show(ui::Page{ui::title(u"Orvalink"_s)}, {720, 500}));
+     }},
+};
+
+} // namespace
+
+} // namespace ol::sample
