@@ -7,18 +7,18 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-namespace ol::sample {
+namespace ol::bench {
 
 namespace {
 
-constexpr QSize frameSize{1920, 1080};
+constexpr QSize fullSize{1920, 1080};
 constexpr QSize scaledSize{1280, 720};
-constexpr QRect wholeFrame{QPoint(), frameSize};
+constexpr QRect wholeFrame{QPoint(), fullSize};
 constexpr QRect smallChange{600, 400, 64, 64};
 
 QImage newFrame()
 {
-    QImage frame(frameSize, QImage::Format_RGB32);
+    QImage frame(fullSize, QImage::Format_RGB32);
     frame.fill(Qt::darkCyan);
     return frame;
 }
@@ -29,7 +29,7 @@ void measure(benchmark::State& state, QWidget* window, QSize size, Invalidate in
 {
     window->show();
     window->resize(size);
-    settle();
+    sample::settle();
     for (auto _ : state) {
         invalidate();
         QCoreApplication::sendPostedEvents();
@@ -38,9 +38,9 @@ void measure(benchmark::State& state, QWidget* window, QSize size, Invalidate in
 
 void measureOurs(benchmark::State& state, QSize size, const QRect& change)
 {
-    const auto session = make<SampleSession>();
+    const auto session = make<sample::SampleSession>();
     session->desktop()->isMoving.set(false);
-    session->desktop()->resolution.set(frameSize);
+    session->desktop()->resolution.set(fullSize);
     const auto content = make<OLClientViewController>(session->clientViewDependencies());
     const auto controller = make<OLClientWindow>();
     controller->setClientWindowContentViewController(content);
@@ -59,7 +59,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, size() != frameSize);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, size() != fullSize);
         painter.drawImage(rect(), m_frame);
     }
 
@@ -73,10 +73,10 @@ void measureBare(benchmark::State& state, QSize size)
     measure(state, &view, size, [&] { view.update(); });
 }
 
-const Comparison frame("screen/frame", [](benchmark::State& state) { measureOurs(state, frameSize, wholeFrame); }, [](benchmark::State& state) { measureBare(state, frameSize); });
+const Comparison frame("screen/frame", [](benchmark::State& state) { measureOurs(state, fullSize, wholeFrame); }, [](benchmark::State& state) { measureBare(state, fullSize); });
 const Comparison scaledFrame("screen/scaled-frame", [](benchmark::State& state) { measureOurs(state, scaledSize, wholeFrame); }, [](benchmark::State& state) { measureBare(state, scaledSize); });
-const Comparison smallUpdate("screen/small-update", [](benchmark::State& state) { measureOurs(state, frameSize, smallChange); }, [](benchmark::State& state) { measureBare(state, frameSize); });
+const Comparison smallUpdate("screen/small-update", [](benchmark::State& state) { measureOurs(state, fullSize, smallChange); }, [](benchmark::State& state) { measureBare(state, fullSize); });
 
 } // namespace
 
-} // namespace ol::sample
+} // namespace ol::bench

@@ -54,7 +54,7 @@ void paintNotice(QPainter& painter, const QRect& monitor, const QString& text)
 {
     const QFont font = fontOfSize(20);
     const int width = std::min(QFontMetrics(font).horizontalAdvance(text) + 48, monitor.width());
-    const QRect rect(monitor.center().x() - width / 2, monitor.bottom() - taskBarHeight - 64, width, 48);
+    const QRect rect(monitor.center().x() - width / 2, monitor.top() + 16, width, 48);
     fillRounded(painter, rect, QColor(0, 0, 0, 215));
     paintText(painter, rect, Qt::AlignCenter, text, Qt::white, font);
 }
@@ -177,7 +177,7 @@ void DesktopPicture::paintChart(QPainter& painter, const QRect& area) const
     painter.drawPolygon(QPolygonF(line) << QRectF(area).bottomRight() << QRectF(area).bottomLeft());
     painter.setPen(QPen(QColor(chartLine), 2));
     painter.drawPolyline(line);
-    paintText(painter, area, Qt::AlignTop, u"Processor %1 %"_s.arg(qRound(100 * load(area.width()))), QColor(paper),
+    paintText(painter, area, Qt::AlignTop | Qt::AlignRight, u"Processor %1 %"_s.arg(qRound(100 * load(area.width()))), QColor(paper),
               fontOfSize(17));
 }
 

@@ -3,6 +3,7 @@
 #include "sample_host/session_base/SamplePanels.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/preferences/SamplePreferencesMediator.h"
+#include "session_base/SessionBaseTexts.h"
 #include "session_base/client_window/OLClientWindow.h"
 #include "session_base/dialogs/OLConnectionInfoWindowController.h"
 #include "session_base/dialogs/OLCustomQualityWindowController.h"
@@ -83,9 +84,13 @@ void showOutgoingPanel(Stage& stage)
     WidgetPanelOptions options = widgetPanelOptions();
     options.scalingMediator = make<OLClientSessionScalingMediator>();
     options.preferencesMediator = make<SamplePreferencesMediator>();
-    stage.keep(widgetPanelFactory(*session)->newWidgetPanelWithScalingMediator(options));
+    const auto panel = stage.keep(widgetPanelFactory(*session)->newWidgetPanelWithScalingMediator(options));
     session->panel->activateWidgetCallback(OLWidgetIdentifier::screen);
     session->panel->activateWidgetCallback(OLWidgetIdentifier::video);
+    for (QPushButton* button : panel->window()->findChildren<QPushButton*>()) {
+        if (button->text() == L10nGlobal::IDS_WIDGET_VIDEO_START())
+            button->click();
+    }
 }
 
 void showCustomQuality(Stage& stage)

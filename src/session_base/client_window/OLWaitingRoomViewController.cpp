@@ -13,11 +13,11 @@ namespace ui {
 namespace {
 
 struct WaitingRoomFrame {
-    OLImageView* logo = withHeight(imageView(), Metric::DialogIcon);
+    OLImageView* logo = withWidth(withHeight(imageView(), Metric::HeroIcon), 4 * Metric::HeroIcon);
     QWidget* content = new QWidget;
 
     QWidget* root =
-        Page{stretch, logo, space(Gap::Small), content, space(Gap::Small), centered(spinner(Metric::LargeIcon)),
+        Page{stretch, centered(logo), space(Gap::Small), content, space(Gap::Small), centered(spinner(Metric::LargeIcon)),
              stretch}
             .background(ColorRole::Window)
             .minimumWidth(360);
