@@ -73,9 +73,15 @@ void measureBare(benchmark::State& state, QSize size)
     measure(state, &view, size, [&] { view.update(); });
 }
 
-const Comparison frame("screen/frame", [](benchmark::State& state) { measureOurs(state, fullSize, wholeFrame); }, [](benchmark::State& state) { measureBare(state, fullSize); });
-const Comparison scaledFrame("screen/scaled-frame", [](benchmark::State& state) { measureOurs(state, scaledSize, wholeFrame); }, [](benchmark::State& state) { measureBare(state, scaledSize); });
-const Comparison smallUpdate("screen/small-update", [](benchmark::State& state) { measureOurs(state, fullSize, smallChange); }, [](benchmark::State& state) { measureBare(state, fullSize); });
+const Comparison frame(
+    "screen/frame", [](benchmark::State& state) { measureOurs(state, fullSize, wholeFrame); },
+    [](benchmark::State& state) { measureBare(state, fullSize); });
+const Comparison scaledFrame(
+    "screen/scaled-frame", [](benchmark::State& state) { measureOurs(state, scaledSize, wholeFrame); },
+    [](benchmark::State& state) { measureBare(state, scaledSize); });
+const Comparison smallUpdate(
+    "screen/small-update", [](benchmark::State& state) { measureOurs(state, fullSize, smallChange); },
+    [](benchmark::State& state) { measureBare(state, fullSize); });
 
 } // namespace
 

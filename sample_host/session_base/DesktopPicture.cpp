@@ -177,8 +177,8 @@ void DesktopPicture::paintChart(QPainter& painter, const QRect& area) const
     painter.drawPolygon(QPolygonF(line) << QRectF(area).bottomRight() << QRectF(area).bottomLeft());
     painter.setPen(QPen(QColor(chartLine), 2));
     painter.drawPolyline(line);
-    paintText(painter, area, Qt::AlignTop | Qt::AlignRight, u"Processor %1 %"_s.arg(qRound(100 * load(area.width()))), QColor(paper),
-              fontOfSize(17));
+    paintText(painter, area, Qt::AlignTop | Qt::AlignRight, u"Processor %1 %"_s.arg(qRound(100 * load(area.width()))),
+              QColor(paper), fontOfSize(17));
 }
 
 QRect DesktopPicture::advance()

@@ -17,12 +17,15 @@ namespace ol::sample {
 
 namespace {
 
-std::shared_ptr<OLClientWindow> showScreen(Stage& stage, SampleSession& session, OLScalingMode mode = OLScalingMode::Scaled)
+std::shared_ptr<OLClientWindow> showScreen(Stage& stage, SampleSession& session,
+                                           OLScalingMode mode = OLScalingMode::Scaled)
 {
     const auto content = make<OLClientViewController>(session.clientViewDependencies());
     content->setScalingMode(mode);
     auto window = stage.make<OLClientWindow>();
-    window->setClientWindowContentViewModel(nullptr, {}, OLLeaveSessionControllerFactoryImpl::factoryForRemoteControl(session.leaveSessionViewModelFactory(), messageBoxFactory()));
+    window->setClientWindowContentViewModel(nullptr, {},
+                                            OLLeaveSessionControllerFactoryImpl::factoryForRemoteControl(
+                                                session.leaveSessionViewModelFactory(), messageBoxFactory()));
     window->setClientWindowContentViewController(content);
     window->showWindowInVisibleScreen();
     return window;
@@ -58,7 +61,8 @@ void showSessionMessage(Stage& stage)
 {
     const auto session = stage.make<SampleSession>();
     const auto window = showScreen(stage, *session);
-    stage.make<OLRemoteScreenSessionMessageHandler>(session->messages, messageBoxFactory(), window->clientWindowContent().get());
+    stage.make<OLRemoteScreenSessionMessageHandler>(session->messages, messageBoxFactory(),
+                                                    window->clientWindowContent().get());
     session->desktop()->isLocked.set(true);
     session->messages->showMessageCallback({}, u"Your partner has locked their computer."_s);
 }
@@ -72,9 +76,11 @@ void showIncomingPanel(Stage& stage)
 void showSharedPanel(Stage& stage)
 {
     const auto shared = stage.make<SampleSharedPanel>();
-    stage.keep(shared->join(*stage.make<SampleSession>(u"Tomas Lind"_s, OLSessionParticipantRole::ControlsThisComputer)));
+    stage.keep(
+        shared->join(*stage.make<SampleSession>(u"Tomas Lind"_s, OLSessionParticipantRole::ControlsThisComputer)));
     const auto second = stage.make<SampleSession>();
-    second->sessionList->participants.set({{u"Mara Okafor-Lindqvist (service desk, second floor)"_s, OLSessionParticipantRole::TransfersFiles, 7}});
+    second->sessionList->participants.set(
+        {{u"Mara Okafor-Lindqvist (service desk, second floor)"_s, OLSessionParticipantRole::TransfersFiles, 7}});
     stage.keep(shared->join(*second));
 }
 
@@ -95,12 +101,14 @@ void showOutgoingPanel(Stage& stage)
 
 void showCustomQuality(Stage& stage)
 {
-    stage.show(make<OLCustomQualityWindowController>(make<SampleSession>()->customQualityViewModelFactory().newCustomQualityViewModel()));
+    stage.show(make<OLCustomQualityWindowController>(
+        make<SampleSession>()->customQualityViewModelFactory().newCustomQualityViewModel()));
 }
 
 void showConnectionInfo(Stage& stage)
 {
-    stage.show(make<OLConnectionInfoWindowController>(make<SampleSession>()->connectionInfoViewModelFactory().newConnectionInfoViewModel()));
+    stage.show(make<OLConnectionInfoWindowController>(
+        make<SampleSession>()->connectionInfoViewModelFactory().newConnectionInfoViewModel()));
 }
 
 void showComment(Stage& stage)
@@ -108,7 +116,8 @@ void showComment(Stage& stage)
     QWidget* anchor = ui::iconButton(u"comment"_s, u"Comment"_s);
     stage.show(ui::Page{ui::centered(anchor)}, {420, 320});
     stage.settle();
-    stage.keep(OLSessionCommentViewController::newPopover(make<SampleSession>()->sessionCommentViewModelFactory()))->showRelativeToRect({}, anchor, Qt::BottomEdge);
+    stage.keep(OLSessionCommentViewController::newPopover(make<SampleSession>()->sessionCommentViewModelFactory()))
+        ->showRelativeToRect({}, anchor, Qt::BottomEdge);
 }
 
 void showDrawingAids(Stage& stage)
@@ -124,21 +133,27 @@ void showMicrophoneFailure(Stage& stage)
 void showSaveRecording(Stage& stage)
 {
     const auto session = stage.make<SampleSession>();
-    stage.keep(OLSessionRecordingUserInteractionsFactory(session->sessionRecordingConnectorViewModelFactory(), messageBoxFactory(), {}, u"olrec"_s).newUserInteraction());
+    stage.keep(OLSessionRecordingUserInteractionsFactory(session->sessionRecordingConnectorViewModelFactory(),
+                                                         messageBoxFactory(), {}, u"olrec"_s)
+                   .newUserInteraction());
     session->recordingConnector->delegate.lock()->askWhereToSaveRecording(session->partnerName, {});
 }
 
 void showConfirmRecording(Stage& stage)
 {
     const auto session = stage.make<SampleSession>();
-    stage.keep(OLConfirmRecordingUserInteractionsFactory(session->confirmRecordingConnectorViewModelFactory(), messageBoxFactory()).newUserInteraction());
+    stage.keep(OLConfirmRecordingUserInteractionsFactory(session->confirmRecordingConnectorViewModelFactory(),
+                                                         messageBoxFactory())
+                   .newUserInteraction());
     session->confirmRecordingConnector->delegate.lock()->confirmRecording(u"Tomas Lind"_s, 30, {});
 }
 
 void showRequestForControl(Stage& stage)
 {
     const auto session = stage.make<SampleSession>();
-    stage.keep(OLControlRemoteOLUserInteractionsFactory(session->controlRemoteOLConnectorViewModelFactory(), messageBoxFactory()).newUserInteraction());
+    stage.keep(OLControlRemoteOLUserInteractionsFactory(session->controlRemoteOLConnectorViewModelFactory(),
+                                                        messageBoxFactory())
+                   .newUserInteraction());
     session->controlRemoteConnector->delegate.lock()->confirmRequestForControl(u"Tomas Lind"_s, [session](bool asks) {
         if (asks)
             session->controlRemoteConnector->delegate.lock()->controlDenied(u"Tomas Lind"_s);
@@ -148,8 +163,11 @@ void showRequestForControl(Stage& stage)
 void showReceivedMessage(Stage& stage)
 {
     const auto session = stage.make<SampleSession>();
-    stage.keep(OLReceivedMessageBoxUserInteractionsFactory(session->receivedMessageBoxConnectorViewModelFactory(), messageBoxFactory()).newUserInteraction());
-    session->receivedMessageConnector->delegate.lock()->showReceivedMessage(u"Message from Tomas Lind"_s, u"Please save your work. I will restart the computer in a minute."_s);
+    stage.keep(OLReceivedMessageBoxUserInteractionsFactory(session->receivedMessageBoxConnectorViewModelFactory(),
+                                                           messageBoxFactory())
+                   .newUserInteraction());
+    session->receivedMessageConnector->delegate.lock()->showReceivedMessage(
+        u"Message from Tomas Lind"_s, u"Please save your work. I will restart the computer in a minute."_s);
 }
 
 const Scenes scenes{

@@ -25,7 +25,10 @@ public:
 
     void setupViewController() override { note(u"setup"_s); }
     void teardownViewController() override { note(u"teardown"_s); }
-    std::shared_ptr<OLClientWindowToolbarController> toolbarController() const override { return sharedFrom(const_cast<Content*>(this)); }
+    std::shared_ptr<OLClientWindowToolbarController> toolbarController() const override
+    {
+        return sharedFrom(const_cast<Content*>(this));
+    }
     void activateWithWindow(OLWindow*) override { note(u"activate"_s); }
     void deactivateWithWindow(OLWindow*) override { note(u"deactivate"_s); }
     OLToolbarItem* findToolbarItemInToolbarWithIdentifier(const QString&) const override { return nullptr; }
@@ -59,7 +62,10 @@ protected:
 
     void open(const ClientWindowContentFactories& factories)
     {
-        window->setClientWindowContentViewModel(viewModel, factories, OLLeaveSessionControllerFactoryImpl::factoryForRemoteControl(session->leaveSessionViewModelFactory(), sample::messageBoxFactory()));
+        window->setClientWindowContentViewModel(
+            viewModel, factories,
+            OLLeaveSessionControllerFactoryImpl::factoryForRemoteControl(session->leaveSessionViewModelFactory(),
+                                                                         sample::messageBoxFactory()));
     }
 
     void openRunning()
@@ -76,7 +82,8 @@ protected:
 
 TEST_F(ClientWindowTest, FollowsTheContentTypeAndShowsItselfOnceItHasContent)
 {
-    open({factory(RemoteControlWaitingRoom, u"room"_s), factory(RemoteControlClient, u"client"_s), factory(SessionPlayer)});
+    open({factory(RemoteControlWaitingRoom, u"room"_s), factory(RemoteControlClient, u"client"_s),
+          factory(SessionPlayer)});
     for (const auto withoutContent : {SessionPlayer, OLClientWindowContentType(99)})
         viewModel->contentType.set(withoutContent);
     EXPECT_FALSE(window->isWindowVisible());
@@ -90,7 +97,9 @@ TEST_F(ClientWindowTest, FollowsTheContentTypeAndShowsItselfOnceItHasContent)
     window->resetClientWindowContent();
     window->resetClientWindowContent();
     viewModel->contentType.set(RemoteControlWaitingRoom);
-    EXPECT_THAT(trail, ElementsAre(u"room activate"_s, u"room setup"_s, u"room deactivate"_s, u"room teardown"_s, u"client activate"_s, u"client setup"_s, u"client deactivate"_s, u"client teardown"_s));
+    EXPECT_THAT(trail,
+                ElementsAre(u"room activate"_s, u"room setup"_s, u"room deactivate"_s, u"room teardown"_s,
+                            u"client activate"_s, u"client setup"_s, u"client deactivate"_s, u"client teardown"_s));
 }
 
 TEST_F(ClientWindowTest, GivenContentStaysHiddenAndGetsOnlyTheActionsThatItHandles)

@@ -29,7 +29,9 @@ protected:
 TEST_F(SessionPromptsTest, OnlyAllowConsentsToARecording)
 {
     std::shared_ptr<OLUserInteractions> interaction;
-    const auto ask = [&](Callback<void(bool)> reply) { session->confirmRecordingConnector->delegate.lock()->confirmRecording(u"Tomas"_s, 10, std::move(reply)); };
+    const auto ask = [&](Callback<void(bool)> reply) {
+        session->confirmRecordingConnector->delegate.lock()->confirmRecording(u"Tomas"_s, 10, std::move(reply));
+    };
     const std::tuple<const char*, std::function<void()>, bool> cases[] = {
         {"allow", [] { shownBox().press(u"Allow"_s); }, true},
         {"deny", [] { shownBox().press(u"Deny"_s); }, false},
@@ -40,7 +42,9 @@ TEST_F(SessionPromptsTest, OnlyAllowConsentsToARecording)
         {"release", [&] { interaction.reset(); }, false},
     };
     for (const auto& [name, answer, isAllowed] : cases) {
-        interaction = OLConfirmRecordingUserInteractionsFactory(session->confirmRecordingConnectorViewModelFactory(), boxes).newUserInteraction();
+        interaction =
+            OLConfirmRecordingUserInteractionsFactory(session->confirmRecordingConnectorViewModelFactory(), boxes)
+                .newUserInteraction();
         QList<bool> replies;
         ask([&](bool allowed) { replies << allowed; });
         answer();
@@ -52,9 +56,12 @@ TEST_F(SessionPromptsTest, OnlyAllowConsentsToARecording)
 
 TEST_F(SessionPromptsTest, ARecordingSurvivesTheSessionAndACancelledFilePanel)
 {
-    auto interaction = OLSessionRecordingUserInteractionsFactory(session->sessionRecordingConnectorViewModelFactory(), boxes, {}, u"olrec"_s).newUserInteraction();
+    auto interaction = OLSessionRecordingUserInteractionsFactory(session->sessionRecordingConnectorViewModelFactory(),
+                                                                 boxes, {}, u"olrec"_s)
+                           .newUserInteraction();
     QList<std::optional<QUrl>> replies;
-    session->recordingConnector->delegate.lock()->askWhereToSaveRecording(u"../Office"_s, [&](const auto& url) { replies << url; });
+    session->recordingConnector->delegate.lock()->askWhereToSaveRecording(u"../Office"_s,
+                                                                          [&](const auto& url) { replies << url; });
     interaction->teardownUserInteraction();
     interaction.reset();
 
@@ -68,7 +75,10 @@ TEST_F(SessionPromptsTest, ARecordingSurvivesTheSessionAndACancelledFilePanel)
 
 TEST_F(SessionPromptsTest, TheRecordingQuestionBlocksWhenTheHostSaysSo)
 {
-    const auto interaction = OLSessionRecordingUserInteractionsFactory(session->sessionRecordingConnectorViewModelFactory(), boxes, [] { return true; }, u"olrec"_s).newUserInteraction();
+    const auto interaction =
+        OLSessionRecordingUserInteractionsFactory(
+            session->sessionRecordingConnectorViewModelFactory(), boxes, [] { return true; }, u"olrec"_s)
+            .newUserInteraction();
     QList<std::optional<QUrl>> replies;
     const NextBox question(u"Discard"_s);
     session->recordingConnector->delegate.lock()->askWhereToSaveRecording({}, [&](const auto& url) { replies << url; });
@@ -77,7 +87,9 @@ TEST_F(SessionPromptsTest, TheRecordingQuestionBlocksWhenTheHostSaysSo)
 
 TEST_F(SessionPromptsTest, APartnerCannotFloodTheScreenWithMessages)
 {
-    const auto interaction = OLReceivedMessageBoxUserInteractionsFactory(session->receivedMessageBoxConnectorViewModelFactory(), boxes).newUserInteraction();
+    const auto interaction =
+        OLReceivedMessageBoxUserInteractionsFactory(session->receivedMessageBoxConnectorViewModelFactory(), boxes)
+            .newUserInteraction();
     for (int number = 1; number <= 8; ++number)
         session->receivedMessageConnector->delegate.lock()->showReceivedMessage({}, QString::number(number));
     EXPECT_EQ(shownBoxes().size(), 5);

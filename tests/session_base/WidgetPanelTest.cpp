@@ -55,7 +55,8 @@ TEST_F(WidgetPanelTest, LaysItsWidgetsOutAsSavedAndReportsWhatTheUserChanged)
     EXPECT_TRUE(shows(panel->window(), u"Tomas"_s));
 
     panel->closeControl();
-    EXPECT_THAT(panel->widgetOrder(), ElementsAre(Widget::video, Widget{u"unknown"_s}, Widget::sessionList, Widget::screen));
+    EXPECT_THAT(panel->widgetOrder(),
+                ElementsAre(Widget::video, Widget{u"unknown"_s}, Widget::sessionList, Widget::screen));
     EXPECT_THAT(panel->collapsedWidgets(), UnorderedElementsAre(Widget::video));
     EXPECT_THAT(panel->expandedWidgets(), testing::IsSupersetOf({Widget::sessionList, Widget::screen}));
 }
@@ -109,10 +110,14 @@ TEST_F(WidgetPanelTest, LeaveAsksOnceAndSparesASessionThatArrivedMeanwhile)
 TEST_F(WidgetPanelTest, ShowsWithoutAnyViewModelAndStaysOutOfTheGrabWhileOpen)
 {
     const auto grabbing = make<sample::SampleGrabbing>();
-    const auto panel = OLWidgetPanelWindowControllerFactoryImpl({}, nullptr, nullptr).newWidgetPanelWithScalingMediator({.grabbingConfiguration = grabbing, .excludePanelFromGrab = true});
+    const auto panel =
+        OLWidgetPanelWindowControllerFactoryImpl({}, nullptr, nullptr)
+            .newWidgetPanelWithScalingMediator({.grabbingConfiguration = grabbing, .excludePanelFromGrab = true});
     panel->showWindow();
     panel->window()->performClose();
-    EXPECT_TRUE(panel->window()->isVisible());
+    panel->window()->miniaturize();
+    settle();
+    EXPECT_TRUE(panel->window()->isOnScreen());
     EXPECT_THAT(grabbing->excludedWindowNumbers, ElementsAre(panel->window()->windowNumber()));
     panel->closeControl();
     EXPECT_THAT(grabbing->excludedWindowNumbers, testing::IsEmpty());

@@ -16,11 +16,11 @@ struct WaitingRoomFrame {
     OLImageView* logo = withWidth(withHeight(imageView(), Metric::HeroIcon), 4 * Metric::HeroIcon);
     QWidget* content = new QWidget;
 
-    QWidget* root =
-        Page{stretch, centered(logo), space(Gap::Small), content, space(Gap::Small), centered(spinner(Metric::LargeIcon)),
-             stretch}
-            .background(ColorRole::Window)
-            .minimumWidth(360);
+    QWidget* root = Page{stretch, centered(logo),    space(Gap::Small),
+                         content, space(Gap::Small), centered(spinner(Metric::LargeIcon)),
+                         stretch}
+                        .background(ColorRole::Window)
+                        .minimumWidth(360);
 };
 
 } // namespace

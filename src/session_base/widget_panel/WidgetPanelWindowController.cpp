@@ -6,6 +6,7 @@
 #include "core_ui/layout/Embedding.h"
 #include "core_ui/layout/Layout.h"
 #include "core_ui/theme/Theme.h"
+#include "foundation/MainQueue.h"
 #include "session_base/OLLeaveSessionController.h"
 #include "session_base/SessionBaseTexts.h"
 #include "ui_base/OLPreferencesMediator.h"
@@ -79,7 +80,8 @@ QWidget* WidgetPanelWindowController::loadWindow()
 {
     window()->setTitle(IDS_ORVALINK_TITLE);
     window()->setResizable(false);
-    window()->setLevel(WindowLevel::Floating);
+    // Beside a remote screen it is no warning, and would only cover that window's toolbar.
+    window()->setLevel(m_options.scalingMediator ? WindowLevel::Normal : WindowLevel::Floating);
     Theme::setAppearance(window(), Appearance::Dark);
 
     const ui::WidgetPanelWindow view;
@@ -196,6 +198,13 @@ void WidgetPanelWindowController::showWindow()
     }
     // The keyboard stays where it is: a key that was meant for something else must not press Leave.
     window()->orderFront();
+}
+
+void WidgetPanelWindowController::windowDidMiniaturize()
+{
+    // Some window managers minimise it all the same, and someone being watched must always have a sign of it.
+    if (window()->level() == WindowLevel::Floating)
+        dispatchAsync(this, &WidgetPanelWindowController::showWindow);
 }
 
 void WidgetPanelWindowController::closeControl()

@@ -46,6 +46,7 @@ public:
 protected:
     OLWindow* createWindow() override;
     QWidget* loadWindow() override;
+    void windowDidMiniaturize() override;
     void closeForUser() override { leave(); }
     void windowWillClose() override { stopExcludingFromGrab(); }
 

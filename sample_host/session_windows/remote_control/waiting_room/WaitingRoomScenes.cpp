@@ -15,12 +15,14 @@ void showConnecting(Stage& stage)
     const auto screen = make<OLRemoteControlSessionWaitingRoomViewModel>();
     screen->waitingRoomViewModelFactory = waitingRoomViewModelFactory(u"Workstation 2"_s);
     screen->contentType.set(OLClientWindowContentType::RemoteControlWaitingRoom);
-    stage.make<OLClientWindow>()->setClientWindowContentViewModel(screen, {make<OLRCWaitingRoomViewControllerFactory>(screen, nullptr)}, nullptr);
+    stage.make<OLClientWindow>()->setClientWindowContentViewModel(
+        screen, {make<OLRCWaitingRoomViewControllerFactory>(screen, nullptr)}, nullptr);
 }
 
 void showPromptaid(Stage& stage, const std::shared_ptr<OLCustomizationProperties>& customization)
 {
-    const auto room = OLPromptaidWaitingRoomViewControllerFactoryImpl(make<SamplePromptaidWaitingRoom>()->factory()).newPromptaidWaitingRoomViewController();
+    const auto room = OLPromptaidWaitingRoomViewControllerFactoryImpl(make<SamplePromptaidWaitingRoom>()->factory())
+                          .newPromptaidWaitingRoomViewController();
     const auto window = stage.make<OLClientWindow>();
     window->setClientWindowContentViewController(OLWaitingRoomViewController::create(room, customization));
     room->setWaitingRoomWindowController(window);

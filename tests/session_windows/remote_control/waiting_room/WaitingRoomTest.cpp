@@ -14,7 +14,8 @@ using WaitingRoomTest = UiTest;
 TEST_F(WaitingRoomTest, YieldsNothingWithoutAViewModel)
 {
     EXPECT_FALSE(OLRCWaitingRoomViewControllerFactory(nullptr, nullptr).newControllerWithWantsAutolayout(false));
-    EXPECT_FALSE(OLRCWaitingRoomViewControllerFactory(make<OLRemoteControlSessionWaitingRoomViewModel>(), nullptr).newControllerWithWantsAutolayout(true));
+    EXPECT_FALSE(OLRCWaitingRoomViewControllerFactory(make<OLRemoteControlSessionWaitingRoomViewModel>(), nullptr)
+                     .newControllerWithWantsAutolayout(true));
     EXPECT_FALSE(OLPromptaidWaitingRoomViewControllerFactoryImpl({}).newPromptaidWaitingRoomViewController());
     EXPECT_FALSE(OLWaitingRoomViewController::create(nullptr, nullptr));
 }
@@ -26,7 +27,8 @@ TEST_F(WaitingRoomTest, FollowsTheConnectionUntilItIsTornDown)
     screen->waitingRoomViewModelFactory = {[connection] { return connection; }};
     screen->contentType.set(OLClientWindowContentType::RemoteControlWaitingRoom);
     const auto window = stage.make<OLClientWindow>();
-    window->setClientWindowContentViewModel(screen, {make<OLRCWaitingRoomViewControllerFactory>(screen, nullptr)}, nullptr);
+    window->setClientWindowContentViewModel(screen, {make<OLRCWaitingRoomViewControllerFactory>(screen, nullptr)},
+                                            nullptr);
 
     connection->title.set(u"Office"_s);
     connection->status.set(u"Connecting"_s);
@@ -59,7 +61,8 @@ TEST_F(WaitingRoomTest, PromptaidAbortsOnceHoweverItGoesButNotWhenMinimised)
         const auto viewModel = make<CountingWaitingRoom>();
         auto window = make<OLClientWindow>();
         {
-            const auto room = OLPromptaidWaitingRoomViewControllerFactoryImpl(viewModel->factory()).newPromptaidWaitingRoomViewController();
+            const auto room = OLPromptaidWaitingRoomViewControllerFactoryImpl(viewModel->factory())
+                                  .newPromptaidWaitingRoomViewController();
             window->setClientWindowContentViewController(OLWaitingRoomViewController::create(room, nullptr));
             room->setWaitingRoomWindowController(window);
         }
