@@ -1,0 +1,34 @@
+#pragma once
+
+#include "partner_list/detail/ItemPaneViewController.h"
+
+#include <memory>
+
+namespace ol {
+
+class OLPLSelectionMediator;
+
+/// The selected items, beside the outline. It shows every card that applies, and how a connection is getting on.
+class OLPLDetailViewController : public ItemPaneViewController {
+public:
+    OLPLDetailViewController(std::shared_ptr<OLPartnerListPopoverDataSource> viewModel,
+                             std::shared_ptr<OLAccountPictureLoaderFactory> accountPictureLoaderFactory,
+                             std::shared_ptr<OLPLSelectionMediator> plSelectionMediator,
+                             std::shared_ptr<OLPLUtils> plUtils);
+
+protected:
+    QWidget* loadView() override;
+    void viewDidLoad() override;
+
+private:
+    std::shared_ptr<OLPartnerListPopoverHeaderBaseViewController> createHeaderViewController() const;
+    QWidget* insertExtensions();
+    std::shared_ptr<OLPLConnectionStateViewModel> shownConnectionState() const;
+    void showConnectionState(const std::shared_ptr<OLPLConnectionStateViewModel>& state);
+
+    const std::shared_ptr<OLPLSelectionMediator> m_plSelectionMediator;
+    QWidget* m_connectionIndicatorViewContainer = nullptr;
+    std::shared_ptr<OLViewController> m_connectionIndicatorViewController;
+};
+
+} // namespace ol
