@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <memory>
@@ -44,6 +45,7 @@ struct AccountEntry {
     Observable<QString> password;
     Observable<bool> isAssignedToAccount;
     Observable<bool> hasAlert;
+    Observable<QStringList> tickets; ///< Their subjects.
 
     // A contact; the address is also that of an invitation, and of a service case's customer
     quint64 accountId = 0;

@@ -29,7 +29,8 @@ QWidget* OLPLDetailViewController::loadView()
         m_connectionIndicatorViewContainer,
         insertExtensions(),
         ui::stretch,
-    }.gap(Gap::Large)));
+    }
+                                            .gap(Gap::Large)));
 }
 
 void OLPLDetailViewController::viewDidLoad()
@@ -37,7 +38,8 @@ void OLPLDetailViewController::viewDidLoad()
     observe(this, &OLPLDetailViewController::shownConnectionState, &OLPLDetailViewController::showConnectionState);
 }
 
-std::shared_ptr<OLPartnerListPopoverHeaderBaseViewController> OLPLDetailViewController::createHeaderViewController() const
+std::shared_ptr<OLPartnerListPopoverHeaderBaseViewController>
+OLPLDetailViewController::createHeaderViewController() const
 {
     const auto& item = *m_dataSource->generalDataSource;
     if (item.isContact || item.isMultipleItems)
@@ -59,7 +61,8 @@ QWidget* OLPLDetailViewController::insertExtensions()
         addExtension(newTickoraPane(*m_dataSource)),
         addExtension(isServiceCase ? make<OLPartnerListPopoverServiceCaseViewController>(*m_dataSource) : nullptr),
         addExtension(attributes ? make<OLPLAttributesViewController>(attributes) : nullptr),
-    }.gap(Gap::Large);
+    }
+        .gap(Gap::Large);
 }
 
 std::shared_ptr<OLPLConnectionStateViewModel> OLPLDetailViewController::shownConnectionState() const
@@ -93,8 +96,9 @@ std::shared_ptr<OLViewController> OLPLDetailViewControllerFactoryImpl::newPLDeta
     if (items.empty())
         return nullptr;
     const auto dataSource =
-        items.size() == 1 ? m_viewModelFactory.newDetailViewModelForItem(items.front(), std::move(editSelectedItemCallback))
-                          : m_viewModelFactory.newDetailViewModelForItems(items);
+        items.size() == 1
+            ? m_viewModelFactory.newDetailViewModelForItem(items.front(), std::move(editSelectedItemCallback))
+            : m_viewModelFactory.newDetailViewModelForItems(items);
     if (!dataSource || !dataSource->generalDataSource)
         return nullptr;
     return make<OLPLDetailViewController>(dataSource, m_accountPictureLoaderFactory, m_plSelectionMediator, m_plUtils);

@@ -36,7 +36,8 @@ OLPartnerListPopoverViewController::createHeader(const Callback<void()>& close) 
 {
     const auto& item = *m_dataSource->generalDataSource;
     if (item.isContact)
-        return make<OLPLDetailHeaderContactViewController>(m_dataSource, m_accountPictureLoaderFactory, m_plUtils, close);
+        return make<OLPLDetailHeaderContactViewController>(m_dataSource, m_accountPictureLoaderFactory, m_plUtils,
+                                                           close);
     if (item.isServiceCase)
         return make<OLPLDetailHeaderServiceCaseViewController>(m_dataSource, m_plUtils, close);
     return make<OLPLDetailHeaderComputerViewController>(m_dataSource, m_plUtils, close);

@@ -19,13 +19,15 @@ struct ui::OLPartnerListServiceCaseView {
     QPushButton* cancelButton = button(L10nGlobal::IDS_CANCEL);
     QPushButton* createButton = accentButton(L10nGlobal::IDS_SERVICE_CASE_TYPE_CREATE);
 
-    QWidget* root = Page{
-        heading(L10nGlobal::IDS_SERVICE_CASE_TYPE_QUESTION),
-        choice(remoteControl, L10nGlobal::IDS_SERVICE_CASE_TYPE_REMOTE_CONTROL_HINT),
-        choice(vantor, L10nGlobal::IDS_SERVICE_CASE_TYPE_VANTOR_HINT),
-        space(Gap::Tiny),
-        ButtonRow{cancelButton, createButton},
-    }.minimumWidth(440);
+    QWidget* root =
+        Page{
+            heading(L10nGlobal::IDS_SERVICE_CASE_TYPE_QUESTION),
+            choice(remoteControl, L10nGlobal::IDS_SERVICE_CASE_TYPE_REMOTE_CONTROL_HINT),
+            choice(vantor, L10nGlobal::IDS_SERVICE_CASE_TYPE_VANTOR_HINT),
+            space(Gap::Tiny),
+            ButtonRow{cancelButton, createButton},
+        }
+            .minimumWidth(440);
 };
 
 OLPartnerListServiceCaseViewController::OLPartnerListServiceCaseViewController(

@@ -135,7 +135,8 @@ void OLPLDetailHeaderContactViewController::viewDidLoad()
     } else {
         auto* iconView = new OLAccountImageView(Metric::HeroIcon);
         showPicture(iconView);
-        bind(iconView, [this] { return contactImage(); }, &OLAccountImageView::setAccount);
+        bind(
+            iconView, [this] { return contactImage(); }, &OLAccountImageView::setAccount);
     }
     showToolsButton();
     showActionButtons();

@@ -25,15 +25,19 @@ struct ui::OLPLDetailHeaderView {
         new InPlaceEditor(TypeStyle::Title, L10nGlobal::IDS_NAME, L10nGlobal::IDS_PL_DETAIL_EDIT_NAME);
     OLColoredCircleView* statusDot = hidden(new OLColoredCircleView);
     QLabel* status = selectable(caption());
-    OLPullDownButton* toolsButton = hidden(new OLPullDownButton(L10nGlobal::IDS_PL_DETAIL_TOOLS, icon(u"more_horiz"_s)));
+    OLPullDownButton* toolsButton =
+        hidden(new OLPullDownButton(L10nGlobal::IDS_PL_DETAIL_TOOLS, icon(u"more_horiz"_s)));
 
-    QWidget* root = Column{
-        Row{
-            centered(picture),
-            grow(centered(Column{displayName, Row{centered(statusDot), status}}.gap(Gap::None))),
-            centered(toolsButton),
-        }.gap(Gap::Large),
-    }.gap(Gap::Large);
+    QWidget* root =
+        Column{
+            Row{
+                centered(picture),
+                grow(centered(Column{displayName, Row{centered(statusDot), status}}.gap(Gap::None))),
+                centered(toolsButton),
+            }
+                .gap(Gap::Large),
+        }
+            .gap(Gap::Large);
 };
 
 OLPartnerListPopoverHeaderBaseViewController::OLPartnerListPopoverHeaderBaseViewController(

@@ -12,8 +12,8 @@
 namespace ol {
 
 struct ui::OLPartnerListPopoverServiceCaseView {
-    QPlainTextEdit* descriptionTextView =
-        named(textArea(L10nGlobal::IDS_BUDDY_PROMPTAID_ENTER_PROBLEM_DESCRIPTION), L10nGlobal::IDS_PL_DETAIL_DESCRIPTION);
+    QPlainTextEdit* descriptionTextView = named(textArea(L10nGlobal::IDS_BUDDY_PROMPTAID_ENTER_PROBLEM_DESCRIPTION),
+                                                L10nGlobal::IDS_PL_DETAIL_DESCRIPTION);
 
     QWidget* root = Card{
         heading(L10nGlobal::IDS_PL_DETAIL_DESCRIPTION),

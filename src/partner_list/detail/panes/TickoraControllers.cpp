@@ -14,7 +14,8 @@ struct OLPartnerListPopoverTickora {
     QPushButton* createTicket = linkButton(L10nGlobal::IDS_TICKORA_PANE_CREATE_TICKET);
     QPushButton* showAll = linkButton(L10nGlobal::IDS_TICKORA_PANE_SHOW_ALL);
 
-    QWidget* root = Card{Row{heading(L10nGlobal::IDS_TICKORA_PANE_TITLE), stretch, createTicket, showAll}.gap(Gap::Large)};
+    QWidget* root =
+        Card{Row{heading(L10nGlobal::IDS_TICKORA_PANE_TITLE), stretch, createTicket, showAll}.gap(Gap::Large)};
 };
 
 struct OLPartnerListPopoverTickoraGetStarted {
