@@ -1,5 +1,3 @@
-#include "core_ui/menus/OLMenu.h"
-#include "core_ui/menus/OLMenuItem.h"
 #include "sample_host/session_base/SampleSession.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "session_base/OLLeaveSessionController.h"
@@ -32,8 +30,6 @@ public:
     void activateWithWindow(OLWindow*) override { note(u"activate"_s); }
     void deactivateWithWindow(OLWindow*) override { note(u"deactivate"_s); }
     OLToolbarItem* findToolbarItemInToolbarWithIdentifier(const QString&) const override { return nullptr; }
-    bool viewControllerRespondsToSelector(const QString& selector) const override { return selector == u"refresh"; }
-    void performAction(const QString& selector, const OLMenuItem&) override { note(selector); }
 
 private:
     void note(const QString& event) { m_trail << title() + u' ' + event; }
@@ -102,17 +98,13 @@ TEST_F(ClientWindowTest, FollowsTheContentTypeAndShowsItselfOnceItHasContent)
                             u"client activate"_s, u"client setup"_s, u"client deactivate"_s, u"client teardown"_s));
 }
 
-TEST_F(ClientWindowTest, GivenContentStaysHiddenAndGetsOnlyTheActionsThatItHandles)
+TEST_F(ClientWindowTest, GivenContentIsKeptWithoutShowingTheWindow)
 {
     open({});
     window->setClientWindowContentViewController(make<Content>(u"given"_s, trail));
     viewModel->contentType.set(RemoteControlClient);
     EXPECT_FALSE(window->isWindowVisible());
-
-    const auto menu = makeMenu(nullptr, {{.title = u"Item"_s}});
-    EXPECT_FALSE(window->forwardAction(u"other"_s, *menu->items().first()));
-    EXPECT_TRUE(window->forwardAction(u"refresh"_s, *menu->items().first()));
-    EXPECT_THAT(trail, ElementsAre(u"given activate"_s, u"given setup"_s, u"given refresh"_s));
+    EXPECT_THAT(trail, ElementsAre(u"given activate"_s, u"given setup"_s));
 }
 
 TEST_F(ClientWindowTest, TheUsersCloseAsksAndLeavesEvenIfACloseCallbackResetsTheWindow)

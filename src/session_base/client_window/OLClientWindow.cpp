@@ -138,15 +138,6 @@ void OLClientWindow::registerForWindowClose(Callback<void()> callback)
     m_closeCallbacks.push_back(std::move(callback));
 }
 
-bool OLClientWindow::forwardAction(const QString& selector, const OLMenuItem& sender)
-{
-    const auto content = m_content;
-    if (!content || !content->viewControllerRespondsToSelector(selector))
-        return false;
-    content->performAction(selector, sender);
-    return true;
-}
-
 void OLClientWindow::fitToContent()
 {
     if (!m_content || window()->isFullScreen() || window()->isMaximized())

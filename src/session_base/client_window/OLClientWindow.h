@@ -36,8 +36,6 @@ public:
     /// `callback` runs once, when the window next closes.
     void registerForWindowClose(Callback<void()> callback);
 
-    /// Hands a menu action to the content. False if the content does not handle it.
-    bool forwardAction(const QString& selector, const OLMenuItem& sender);
     /// Takes the shape that the content would like, unless the window fills the screen.
     void fitToContent();
 

@@ -12,7 +12,6 @@
 
 namespace ol {
 
-class OLMenuItem;
 class OLToolbarItem;
 
 class OLClientWindowToolbarDelegate {
@@ -45,10 +44,6 @@ public:
     virtual QWidget* viewInitialFirstResponder() { return nullptr; }
     virtual std::shared_ptr<OLClientWindowToolbarController> toolbarController() const { return nullptr; }
     virtual OLTouchBar makeTouchBar() { return {}; }
-
-    /// Whether it handles the menu action of that name. The window forwards only those to `performAction`.
-    virtual bool viewControllerRespondsToSelector(const QString&) const { return false; }
-    virtual void performAction(const QString& /*selector*/, const OLMenuItem& /*sender*/) {}
 
     /// The size that it would like within `available`. An empty one leaves the window as it is.
     virtual QSize contentSizeForAvailableSize(QSize /*available*/) const { return {}; }
