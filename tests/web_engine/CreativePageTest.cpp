@@ -1,7 +1,9 @@
 #include "core_ui/windows/OLWindow.h"
 #include "dialogs/creative/OLCreativeWindowController.h"
 #include "sample_host/dialogs/creative/SampleCreativeViewModel.h"
+#include "sample_host/support/EventLoop.h"
 #include "sample_host/ui_base/SampleWindowProtection.h"
+#include "tests/support/FakeDesktop.h"
 #include "tests/support/Printers.h"
 
 #include <QTest>
@@ -12,12 +14,18 @@ namespace ol {
 
 namespace {
 
-using namespace std::chrono_literals;
 using sample::HttpResponse;
 using testing::ElementsAre;
 
 class CreativePage : public testing::Test {
 protected:
+    /// Pages are deleted late, and have to go before the engine does.
+    void TearDown() override
+    {
+        controller.reset();
+        sample::settle();
+    }
+
     /// Returns when the window has reported something.
     void load(const QUrl& url)
     {
@@ -28,7 +36,8 @@ protected:
 
     const std::shared_ptr<sample::SampleCreativeViewModel> viewModel = make<sample::SampleCreativeViewModel>();
     sample::LoopbackServer& server = viewModel->server;
-    const std::shared_ptr<OLCreativeWindowController> controller = make<OLCreativeWindowController>(viewModel, make<sample::SampleBlockRemoteInputViewModel>(), std::weak_ptr<OLWindowController>());
+    std::shared_ptr<OLCreativeWindowController> controller = make<OLCreativeWindowController>(
+        viewModel, make<sample::SampleBlockRemoteInputViewModel>(), std::weak_ptr<OLWindowController>());
 };
 
 TEST_F(CreativePage, ShowsAnUntitledPageOfABareHost)
@@ -55,8 +64,13 @@ TEST_F(CreativePage, StaysHiddenForAMissingPage)
 
 TEST_F(CreativePage, ReportsASilentServerOnce)
 {
-    viewModel->urlTimeoutInterval.set(500ms);
-    load(server.route(u"/silent"_s, [](const sample::HttpRequest&) { return std::nullopt; }));
+    const auto desktop = std::make_shared<test::FakeDesktop>();
+    Desktop::replace(desktop);
+    load(server.route(u"/silent"_s, [&](const sample::HttpRequest&) {
+        desktop->advance(viewModel->urlTimeoutInterval.get());
+        return std::nullopt;
+    }));
+    // Time for the engine to tell of the stopped load.
     QTest::qWait(300);
     EXPECT_THAT(viewModel->reports, ElementsAre(u"timeout"_s));
     EXPECT_TRUE(controller->window()->isClosed());

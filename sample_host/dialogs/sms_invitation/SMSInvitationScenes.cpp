@@ -14,7 +14,7 @@ namespace {
 
 std::shared_ptr<OLSMSInviteParticipantsWindowController> showInvitation(Stage& stage, const QString& number)
 {
-    const auto viewModel = make<SampleSMSInvitationViewModel>(u"s27-604-318"_s, OLServiceCaseType::Vantor);
+    const auto viewModel = make<SampleSMSInvitationViewModel>(u"s27-604-318"_s, OLPListServiceCaseTypes::Vantor);
     viewModel->recipientText.set(number);
     auto controller = make<OLSMSInviteParticipantsWindowController>(
         viewModel, applicationIcon(),

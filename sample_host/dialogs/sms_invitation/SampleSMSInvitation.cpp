@@ -41,7 +41,7 @@ private:
 
 } // namespace
 
-SampleSMSInvitationViewModel::SampleSMSInvitationViewModel(const QString& identifier, OLServiceCaseType type)
+SampleSMSInvitationViewModel::SampleSMSInvitationViewModel(const QString& identifier, OLPListServiceCaseTypes type)
 {
     serviceCaseID.set(identifier);
     serviceCaseType.set(type);
@@ -109,7 +109,7 @@ void SampleSMSInvitationViewModel::updateCountryCodeWithCountry(const OLCountryC
 
 OLSMSInvitationViewModelFactory smsInvitationViewModelFactory()
 {
-    return {[](const QString& identifier, OLServiceCaseType type) {
+    return {[](const QString& identifier, OLPListServiceCaseTypes type) {
         return make<SampleSMSInvitationViewModel>(identifier, type);
     }};
 }

@@ -10,7 +10,7 @@ namespace ol::sample {
 /// one.
 class SampleSMSInvitationViewModel : public Object, public OLSMSInvitationViewModel {
 public:
-    SampleSMSInvitationViewModel(const QString& identifier, OLServiceCaseType type);
+    SampleSMSInvitationViewModel(const QString& identifier, OLPListServiceCaseTypes type);
 
     void sendInvite(const QString& messageText, Callback<void(const SendResult&)> completionHandler) override;
     /// Announces the session in a desktop notification.

@@ -131,7 +131,7 @@ QVariant SampleWebChat::handlePageCall(const QString& name, const QVariantList& 
     } else if (name == u"attach") {
         host->selectFilesToAttachWithResponseCallback(weakCallback(this, &SampleWebChat::postFile));
     } else if (name == u"invite") {
-        invite(*host);
+        host->inviteContactToChatWithExcludedIds(m_invitedIds, weakCallback(this, &SampleWebChat::addMembers));
     } else if (const QUrl file = m_files.value(arguments.value(0).toInt()); name == u"reveal" && !file.isEmpty()) {
         host->revealInFinderWithUrl(file);
     }
@@ -153,11 +153,6 @@ void SampleWebChat::postFile(const QUrl& file, const std::optional<QByteArray>& 
         entry.insert(u"thumbnail"_s, QString::fromLatin1(thumbnailPng->toBase64()));
     m_files.append(file);
     post(entry);
-}
-
-void SampleWebChat::invite(OLWebChatDelegate& host)
-{
-    host.inviteContactToChatWithExcludedIds(m_invitedIds, weakCallback(this, &SampleWebChat::addMembers));
 }
 
 void SampleWebChat::addMembers(const QList<quint64>& accountIds)

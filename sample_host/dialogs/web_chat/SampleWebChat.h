@@ -31,7 +31,6 @@ private:
     QVariant handlePageCall(const QString& name, const QVariantList& arguments);
     void post(const QVariantMap& message);
     void postFile(const QUrl& file, const std::optional<QByteArray>& thumbnailPng);
-    void invite(OLWebChatDelegate& host);
     void addMembers(const QList<quint64>& accountIds);
 
     const QString m_partnerName;

@@ -21,7 +21,7 @@ namespace ui {
 
 struct OLConferenceCallView {
     static constexpr int width = 380;
-    static constexpr int height = 372;
+    static constexpr int height = 340;
 
     OLTableView* table = new OLTableView(IDS_CONFCALL_NUMBERS);
     QLabel* sessionNumber = selectable(heading());

@@ -4,6 +4,7 @@
 #include "core_ui/layout/Layout.h"
 #include "core_ui/windows/OLWindow.h"
 #include "dialogs/meetings/MeetingDialogTexts.h"
+#include "dialogs/meetings/MeetingTimeFormat.h"
 #include "dialogs/meetings/OLConfigureConferenceCallController.h"
 #include "foundation/CommonTexts.h"
 
@@ -41,8 +42,9 @@ struct OLScheduledMeetingEditWindow {
         Form{{IDS_SCHEDULED_MEETING_SUBJECT, subject}},
         Grid(2,
              {
-                 Form{{IDS_SCHEDULED_MEETING_STARTS, Row{grow(startDatePicker), startTimePicker}}},
-                 Form{{IDS_SCHEDULED_MEETING_ENDS, Row{grow(endDatePicker), endTimePicker}}},
+                 Column{caption(IDS_SCHEDULED_MEETING_STARTS), Row{grow(startDatePicker), startTimePicker}}.gap(
+                     Gap::Tiny),
+                 Column{caption(IDS_SCHEDULED_MEETING_ENDS), Row{grow(endDatePicker), endTimePicker}}.gap(Gap::Tiny),
                  Form{{IDS_SCHEDULED_MEETING_TIME_ZONE, timeZone}},
                  Form{{IDS_PASSWORD, password}},
              },
@@ -131,6 +133,7 @@ void OLScheduledMeetingEditWindowController::bindInstant(QDateEdit* datePicker, 
 
     datePicker->setTimeSpec(Qt::UTC);
     timePicker->setTimeSpec(Qt::UTC);
+    timePicker->setDisplayFormat(meetingTimeFormat());
     bind(datePicker, wallClock, show);
     on(datePicker, &QDateEdit::dateChanged, write);
     on(timePicker, &QTimeEdit::timeChanged, write);
@@ -138,8 +141,13 @@ void OLScheduledMeetingEditWindowController::bindInstant(QDateEdit* datePicker, 
 
 void OLScheduledMeetingEditWindowController::bindTimeZone()
 {
+    // A zone has other names besides the listed one, and the meeting's may be one of those.
+    QStringList names = knownTimeZoneNames();
+    if (const QString& own = m_editViewModel->timezoneName.get(); !own.isEmpty() && !names.contains(own))
+        names.prepend(own);
+
     std::vector<std::pair<QString, QString>> choices;
-    for (const QString& name : knownTimeZoneNames())
+    for (const QString& name : std::as_const(names))
         choices.emplace_back(QString(name).replace(u'_', u' '), name);
 
     m_view->timeZone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -7,6 +7,7 @@
 #include "core_ui/windows/OLWindow.h"
 #include "dialogs/meetings/MailInvitation.h"
 #include "dialogs/meetings/MeetingDialogTexts.h"
+#include "dialogs/meetings/MeetingTimeFormat.h"
 #include "foundation/CommonTexts.h"
 
 #include <QLocale>
@@ -62,7 +63,8 @@ QString subjectOf(const Meeting& meeting)
 QString startText(const Meeting& meeting)
 {
     const QDateTime start = startOf(meeting).toLocalTime();
-    return QLocale().toString(start, u"ddd "_s + QLocale().dateTimeFormat(QLocale::ShortFormat));
+    return QLocale().toString(start,
+                              u"ddd "_s + QLocale().dateFormat(QLocale::ShortFormat) + u", "_s + meetingTimeFormat());
 }
 
 std::vector<ListColumn<Meeting>> columns()

@@ -5,8 +5,8 @@
 namespace ol::L10nGlobal {
 
 OL_TEXT(IDS_REQUEST_HELP_WINDOW_TITLE, "Ask for help");
-OL_TEXT(IDS_REQUEST_HELP_CONTACT_DESCRIPTION, "Say who you are and what is wrong, and a supporter will get in touch.");
-OL_TEXT(IDS_HELPORA_PROMPTAIDS, "Your request is with the support team. You can close this window while you wait.");
+OL_TEXT(IDS_REQUEST_HELP_CONTACT_DESCRIPTION, "Tell us what is wrong, and a supporter will get in touch.");
+OL_TEXT(IDS_HELPORA_PROMPTAIDS, "Your request has been sent. You can close this while you wait.");
 OL_TEXT(IDS_REQUEST_HELP_YOUR_NAME, "Your name");
 OL_TEXT(IDS_REQUEST_HELP_PROBLEM, "What do you need help with?");
 OL_TEXT(IDS_REQUEST_HELP_SESSION_CODE, "Session code");

@@ -17,12 +17,12 @@ using namespace L10nGlobal;
 
 enum class Recovery { TryAgain, ContactUs, ConnectToSession, Cancel };
 
-QString byProduct(OLServiceCaseType type, const QString& corvex, const QString& vantor)
+QString byProduct(OLPListServiceCaseTypes type, const QString& corvex, const QString& vantor)
 {
     switch (type) {
-    case OLServiceCaseType::Corvex:
+    case OLPListServiceCaseTypes::RemoteControl:
         return corvex;
-    case OLServiceCaseType::Vantor:
+    case OLPListServiceCaseTypes::Vantor:
         return vantor;
     }
     return {};

@@ -8,14 +8,13 @@
 
 namespace ol {
 
-/// Points the user to the invitation by text message. Make it the content and the delegate of a popover, which then
-/// takes its colours and stays until it is closed.
+/// Points the user to the invitation by text message. As a popover's delegate it gives that its colours.
 class SMSPromotePopoverViewController final : public OLViewController, public OLPopoverDelegate {
 public:
     explicit SMSPromotePopoverViewController(
         std::shared_ptr<OLSessionCodeInvitationViewModel> sessionCodeSMSInviteViewModel);
 
-    /// A popover of that kind, not yet shown.
+    /// A popover with this content and delegate, not yet shown. It stays until it is closed.
     static std::shared_ptr<OLPopover> newPopover(std::shared_ptr<OLSessionCodeInvitationViewModel> viewModel);
 
     void popoverWillShow(OLPopover& popover) override;

@@ -45,7 +45,7 @@ std::optional<InvitationWording> wordingFor(OLPListServiceCaseTypes type)
 struct SMSInvitation {
     SMSInvitation(const OLSMSInvitationViewModelFactory& factory, const QString& serviceCaseId,
                   OLPListServiceCaseTypes type)
-        : viewModel(factory.newSMSInvitationViewModelWithServiceCaseID(serviceCaseId, OLServiceCaseType(type)))
+        : viewModel(factory.newSMSInvitationViewModelWithServiceCaseID(serviceCaseId, type))
     {
         if (const auto wording = wordingFor(type)) {
             logo = ImageAsset{wording->smsLogo}.image();

@@ -20,7 +20,8 @@ protected:
     }
 
     const std::shared_ptr<sample::SampleCreativeViewModel> viewModel = make<sample::SampleCreativeViewModel>();
-    const std::shared_ptr<sample::SampleBlockRemoteInputViewModel> input = make<sample::SampleBlockRemoteInputViewModel>();
+    const std::shared_ptr<sample::SampleBlockRemoteInputViewModel> input =
+        make<sample::SampleBlockRemoteInputViewModel>();
     std::shared_ptr<OLCreativeWindowController> controller;
 };
 
@@ -30,7 +31,11 @@ TEST_F(CreativeTest, ShowsItselfOnlyForAGoodAnswer)
         int status;
         bool isShown;
         QStringList reports;
-    } cases[] = {{200, true, {u"success"_s}}, {399, true, {u"success"_s}}, {400, false, {u"400"_s}}, {199, false, {u"199"_s}}, {0, false, {}}};
+    } cases[] = {{200, true, {u"success"_s}},
+                 {399, true, {u"success"_s}},
+                 {400, false, {u"400"_s}},
+                 {199, false, {u"199"_s}},
+                 {0, false, {}}};
 
     for (const auto& [status, isShown, reports] : cases) {
         SCOPED_TRACE(status);

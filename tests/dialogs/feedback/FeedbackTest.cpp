@@ -23,7 +23,9 @@ TEST_F(FeedbackTest, AHostWithoutFeedbackGetsNoWindow)
 TEST_F(FeedbackTest, ThePageSizesAndClosesItsWindow)
 {
     const auto grabbing = make<sample::SampleGrabbing>();
-    const std::weak_ptr controller = sample::feedbackWindowControllerFactory(grabbing)->newFeedbackWindowControllerWithFeedbackType(OLFeedbackType::MainMenu);
+    const std::weak_ptr controller =
+        sample::feedbackWindowControllerFactory(grabbing)->newFeedbackWindowControllerWithFeedbackType(
+            OLFeedbackType::MainMenu);
     controller.lock()->showWindow();
     OLWindow* window = controller.lock()->window();
     settle();

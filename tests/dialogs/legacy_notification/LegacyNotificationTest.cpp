@@ -24,9 +24,11 @@ protected:
         return notification;
     }
 
-    std::shared_ptr<OLLegacyNotificationWindowController> show(const std::shared_ptr<OLLegacyUserNotificationViewModel>& notification, const QRect& previousFrame = {})
+    std::shared_ptr<OLLegacyNotificationWindowController>
+    show(const std::shared_ptr<OLLegacyUserNotificationViewModel>& notification, const QRect& previousFrame = {})
     {
-        auto controller = stage.make<OLLegacyNotificationWindowController>(notification, make<sample::SampleAccountPictureLoaderFactory>(), previousFrame);
+        auto controller = stage.make<OLLegacyNotificationWindowController>(
+            notification, make<sample::SampleAccountPictureLoaderFactory>(), previousFrame);
         controller->callback = [this](const auto&) { ++closes; };
         controller->showWindow();
         return controller;

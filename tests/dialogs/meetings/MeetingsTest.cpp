@@ -33,7 +33,8 @@ protected:
     OLWindow* showList()
     {
         const auto edit = [this](const auto& viewModel) { showEditor(viewModel); };
-        const auto list = make<OLScheduledMeetingListWindowController>(calendar, calendar->factory(), sample::mailInvitationViewModelFactory(), edit);
+        const auto list = make<OLScheduledMeetingListWindowController>(calendar, calendar->factory(),
+                                                                       sample::mailInvitationViewModelFactory(), edit);
         stage.show(list);
         return list->window();
     }
@@ -136,9 +137,11 @@ TEST_F(MeetingsTest, TakesTheAudioSettingsOnlyOnOK)
         click(sheet, IDS_CONFCALL_CUSTOM_NUMBERS);
         typeInto(find<QPlainTextEdit>(sheet), u"+1 555"_s);
         click(sheet, button);
-        return std::tuple(draft->conferenceMode.get(), draft->phoneConferenceMode.get(), draft->conferenceDataText.get());
+        return std::tuple(draft->conferenceMode.get(), draft->phoneConferenceMode.get(),
+                          draft->conferenceDataText.get());
     };
-    EXPECT_EQ(chooseOwnNumber(IDS_CANCEL), std::tuple(OLConferenceMode::Computer, OLPhoneConferenceMode::Provided, QString()));
+    EXPECT_EQ(chooseOwnNumber(IDS_CANCEL),
+              std::tuple(OLConferenceMode::Computer, OLPhoneConferenceMode::Provided, QString()));
     EXPECT_EQ(chooseOwnNumber(IDS_OK), std::tuple(OLConferenceMode::Phone, OLPhoneConferenceMode::Custom, u"+1 555"_s));
 }
 
@@ -148,7 +151,9 @@ protected:
     {
         QPushButton* anchor = ui::button(u"Call"_s);
         stage.show(ui::Page{anchor});
-        auto popover = make<OLPopover>(OLConferenceCallViewControllerFactoryImpl(sample::conferenceCallViewModelFactory(), invitations).newConferenceCallViewController());
+        auto popover = make<OLPopover>(
+            OLConferenceCallViewControllerFactoryImpl(sample::conferenceCallViewModelFactory(), invitations)
+                .newConferenceCallViewController());
         popover->showRelativeToRect({}, anchor, Qt::BottomEdge);
         settle();
         return popover;
@@ -160,7 +165,8 @@ TEST_F(ConferenceCallTest, CopiesTheSelectedNumbersAndClosesForMail)
     const auto popover = show(sample::mailInvitationViewModelFactory());
     clickRow(find<OLTableView>(popover->window()), 1, Qt::ControlModifier);
     click(popover->window(), IDS_CONFCALL_COPY);
-    EXPECT_THAT(desktop->clipboard.toStdString(), AllOf(HasSubstr("Canada"), HasSubstr("United Kingdom"), Not(HasSubstr("France"))));
+    EXPECT_THAT(desktop->clipboard.toStdString(),
+                AllOf(HasSubstr("Canada"), HasSubstr("United Kingdom"), Not(HasSubstr("France"))));
     ASSERT_TRUE(popover->isShown());
 
     click(popover->window(), IDS_CONFCALL_INVITE_BY_MAIL);

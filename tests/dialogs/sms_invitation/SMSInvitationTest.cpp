@@ -61,9 +61,12 @@ protected:
         click(controller->window(), IDS_SEND);
     }
 
-    const std::shared_ptr<RecordingInvitation> viewModel = make<RecordingInvitation>(u"s1"_s, OLServiceCaseType::Vantor);
+    const std::shared_ptr<RecordingInvitation> viewModel =
+        make<RecordingInvitation>(u"s1"_s, OLPListServiceCaseTypes::Vantor);
     int closeCallbacks = 0;
-    const std::shared_ptr<OLSMSInviteParticipantsWindowController> controller = make<OLSMSInviteParticipantsWindowController>(viewModel, QIcon(), u"Join"_s, sample::messageBoxFactory(), [this] { ++closeCallbacks; });
+    const std::shared_ptr<OLSMSInviteParticipantsWindowController> controller =
+        make<OLSMSInviteParticipantsWindowController>(viewModel, QIcon(), u"Join"_s, sample::messageBoxFactory(),
+                                                      [this] { ++closeCallbacks; });
 };
 
 TEST_F(SMSInvitationTest, SendsAndConnectsWhenRunModally)

@@ -94,7 +94,8 @@ TEST_F(WebChatTest, AnswersOnceForEachAttachment)
     host()->selectFilesToAttachWithResponseCallback([&](const QUrl&, const std::optional<QByteArray>& png) {
         thumbnails.append(png ? QImage::fromData(*png, "PNG").size() : QSize());
     });
-    desktop->answerOpenPanel({QUrl::fromLocalFile(folder.filePath(u"photo.png"_s)), QUrl::fromLocalFile(folder.filePath(u"gone.txt"_s))});
+    desktop->answerOpenPanel(
+        {QUrl::fromLocalFile(folder.filePath(u"photo.png"_s)), QUrl::fromLocalFile(folder.filePath(u"gone.txt"_s))});
     ASSERT_TRUE(waitUntil([&] { return thumbnails.size() == 2; }));
     EXPECT_THAT(thumbnails, ElementsAre(QSize(256, 128), QSize()));
 }

@@ -3,7 +3,7 @@
 #include "foundation/Callback.h"
 #include "foundation/Observable.h"
 #include "view_models/dialogs/sms_invitation/OLCountryCodePickerItem.h"
-#include "view_models/dialogs/sms_invitation/OLServiceCaseType.h"
+#include "view_models/partner_list/dialogs/OLPListServiceCaseTypes.h"
 
 #include <QStringList>
 
@@ -21,7 +21,7 @@ enum class SMSInvitationErrorCode {
 
 struct SMSInvitationError {
     SMSInvitationErrorCode code = SMSInvitationErrorCode::SendFailed;
-    OLServiceCaseType serviceCaseType = OLServiceCaseType::Corvex;
+    OLPListServiceCaseTypes serviceCaseType = OLPListServiceCaseTypes::RemoteControl;
 };
 
 /// An invitation to a service case, by text message.
@@ -39,7 +39,7 @@ public:
     /// The whole number: a plus sign and digits.
     Observable<QString> recipientText;
     Observable<QString> serviceCaseID;
-    Observable<OLServiceCaseType> serviceCaseType;
+    Observable<OLPListServiceCaseTypes> serviceCaseType;
     Observable<bool> sendEnabled;
     Observable<QString> countryIsoCode;
     Observable<QString> countryCode;
@@ -49,7 +49,8 @@ public:
 };
 
 struct OLSMSInvitationViewModelFactory {
-    Callback<std::shared_ptr<OLSMSInvitationViewModel>(const QString& serviceCaseID, OLServiceCaseType serviceCaseType)>
+    Callback<std::shared_ptr<OLSMSInvitationViewModel>(const QString& serviceCaseID,
+                                                       OLPListServiceCaseTypes serviceCaseType)>
         newSMSInvitationViewModelWithServiceCaseID;
 };
 
