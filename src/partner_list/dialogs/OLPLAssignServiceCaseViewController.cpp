@@ -8,7 +8,7 @@
 namespace ol {
 
 struct ui::OLPLAssignServiceCaseView {
-    QLabel* dialogTitle = heading();
+    QLabel* dialogTitle = title();
     QLabel* groupLabel = caption();
     QComboBox* groups = comboBox();
     QLabel* assigneeLabel = note();

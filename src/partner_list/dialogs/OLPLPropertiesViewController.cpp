@@ -40,6 +40,7 @@ template <class Field>
 void setEditable(Field* field, bool editable)
 {
     field->setReadOnly(!editable);
+    Theme::setTextRole(field, editable ? ColorRole::Text : ColorRole::TertiaryText);
 }
 
 void setEditable(QComboBox* box, bool editable)
@@ -90,7 +91,7 @@ void OLPLPropertiesViewController::viewDidLoad()
 
     const auto bindRow = [this](const auto& row, bool isInForm, const Observable<QString>& title,
                                 const Observable<bool>& hidden, const Observable<bool>& editable) {
-        bindText(row.title, title);
+        bindText(row.label, title);
         bind(row.field, title, &QWidget::setAccessibleName);
         bindVisible(row.field, [isInForm, &hidden] { return isInForm && !hidden(); });
         bind(row.field, editable, [field = row.field](bool isEditable) { setEditable(field, isEditable); });
@@ -118,6 +119,17 @@ void OLPLPropertiesViewController::viewDidLoad()
 
     bindVisible(m_view->progress, m_isCommitting);
     setDialogButtons(m_view->okButton, m_view->cancelButton);
+}
+
+void OLPLPropertiesViewController::viewDidAppear()
+{
+    for (QLineEdit* field : {m_view->kestridID.field, m_view->name.field}) {
+        if (!field->isHidden() && !field->isReadOnly()) {
+            field->setFocus();
+            return;
+        }
+    }
+    m_view->okButton->setFocus();
 }
 
 /// A stored password shows only as a placeholder, which gives away neither it nor its length.

@@ -38,6 +38,7 @@ protected:
     void didConstruct() override;
     QWidget* loadView() override;
     void viewDidLoad() override;
+    void viewDidAppear() override;
 
 private:
     void bindPassword();

@@ -33,7 +33,7 @@ struct OLPartnerListAssignLocalComputerWindow {
 
     QWidget* loginView =
         Page{
-            dialogHeader(u"verified_user"_s, heading(L10nGlobal::IDS_ASSIGN_LOCAL_TITLE)),
+            dialogHeader(u"verified_user"_s, title(L10nGlobal::IDS_ASSIGN_LOCAL_TITLE)),
             message,
             signedInAccount,
             credentials,
@@ -49,7 +49,7 @@ struct OLPartnerListAssignLocalComputerWindow {
 
     QWidget* tfaView =
         Page{
-            dialogHeader(u"phonelink_lock"_s, heading(L10nGlobal::IDS_ASSIGN_LOCAL_TITLE)),
+            dialogHeader(u"phonelink_lock"_s, title(L10nGlobal::IDS_ASSIGN_LOCAL_TITLE)),
             note(L10nGlobal::IDS_BUDDY_LOGIN_TFA_HEADLINE),
             Form{{L10nGlobal::IDS_BUDDY_LOGIN_TFA_CODE, securityCode}},
             ButtonRow{recoverButton, stretch, cancelTFAButton, okTFAButton},

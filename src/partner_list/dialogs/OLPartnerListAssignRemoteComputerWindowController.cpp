@@ -13,7 +13,7 @@ struct ui::OLPartnerListAssignRemoteComputerWindow {
 
     QWidget* root =
         Page{
-            dialogHeader(u"vpn_key"_s, heading(L10nGlobal::IDS_ASSIGN_REMOTE_TITLE)),
+            dialogHeader(u"vpn_key"_s, title(L10nGlobal::IDS_ASSIGN_REMOTE_TITLE)),
             note(L10nGlobal::IDS_ASSIGN_REMOTE_INFO),
             Form{{L10nGlobal::IDS_PASSWORD, passwordTextField}, errorMessage},
             ButtonRow{cancelButton, assignButton},

@@ -27,7 +27,7 @@ struct OLPartnerListSelectView {
 struct OLPartnerListSelectWithTitleView {
     OLPartnerListSelectWithTitleView() { root->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding); }
 
-    QLabel* selectTitle = wrapping(heading());
+    QLabel* selectTitle = wrapping(title());
     QLabel* infoText = note();
     QWidget* buddySelectContentView = new QWidget;
     QLabel* messageText = note();

@@ -18,7 +18,7 @@ struct ui::OLPartnerListShareGroupView {
 
     OLPartnerListShareGroupView() { root->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding); }
 
-    QLabel* dialogTitle = heading();
+    QLabel* dialogTitle = title();
     ShareTableView* tableView = withMinimumSize(new ShareTableView, smallestTable.width(), smallestTable.height());
     QPushButton* addButton = button(L10nGlobal::IDS_ADD, u"person_add"_s);
     QPushButton* removeButton = button(L10nGlobal::IDS_REMOVE);

@@ -10,16 +10,16 @@ struct PropertiesForm {
     template <class Field>
     struct FormRow {
         Field* field;
-        QLabel* title = caption();
+        QLabel* label = caption();
 
-        Item item() const { return {title, field}; }
+        Item item() const { return {label, field}; }
     };
 
     static constexpr int noteHeight = 84;
 
     QString glyph;
 
-    QLabel* dialogTitle = heading();
+    QLabel* dialogTitle = title();
     FormRow<QLineEdit> kestridID{textField()};
     FormRow<QLineEdit> password{passwordField()};
     FormRow<QLineEdit> name{textField()};
