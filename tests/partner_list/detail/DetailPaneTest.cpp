@@ -76,6 +76,7 @@ protected:
     static void chooseTool(QWidget* pane, const QString& title)
     {
         chooseMenuItem(*dropMenu(find<OLPullDownButton>(pane)), {title});
+        settle();
     }
 
     const std::shared_ptr<RecordingGeneralDataSource> general = std::make_shared<RecordingGeneralDataSource>();
@@ -271,6 +272,7 @@ TEST_F(DetailPane, ToolsMenuIsBuiltAfreshAndOpensTheDialogs)
               (QStringList{u"Assign to my account"_s, u"Delete"_s, u"Share its group"_s, u"Properties"_s}));
     EXPECT_FALSE(menu->items().first()->isEnabled());
     chooseMenuItem(*menu, {u"Delete"_s});
+    settle();
     EXPECT_FALSE(entry(u"Backup"_s));
 }
 

@@ -29,7 +29,7 @@ void addButton(Binder& owner, QWidget* stack, const MenuItem& item, const QStrin
 
 QWidget* buttonStack()
 {
-    return ui::Column{}.gap(Gap::Tiny);
+    return ui::Card{}.gap(Gap::Tiny).margins(Gap::Small);
 }
 
 } // namespace

@@ -5,11 +5,45 @@
 #include "core_ui/theme/Theme.h"
 #include "partner_list/detail/DetailTexts.h"
 
+#include <QLineEdit>
+
 namespace ol {
 
 namespace {
 
 constexpr int NameWidth = 130;
+
+/// Looks like a caption until it has the focus.
+class OLPLAttributesTextField : public QLineEdit {
+public:
+    explicit OLPLAttributesTextField(const QString& placeholder)
+    {
+        setPlaceholderText(placeholder);
+        setAccessibleName(placeholder);
+        setFixedHeight(Metric::RowHeight);
+        showAsField(false);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        showAsField(true);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        showAsField(false);
+    }
+
+private:
+    void showAsField(bool isField)
+    {
+        setFrame(isField);
+        Theme::setTextRole(this, isField ? ColorRole::Text : ColorRole::SecondaryText);
+    }
+};
 
 } // namespace
 
@@ -17,7 +51,7 @@ namespace ui {
 
 struct OLPLAttributeView {
     QLabel* name = caption();
-    QLineEdit* nameField = textField(L10nGlobal::IDS_PARTNER_ATTRIBUTE_NAME);
+    QLineEdit* nameField = new OLPLAttributesTextField(L10nGlobal::IDS_PARTNER_ATTRIBUTE_NAME);
     QLabel* value = selectable(label());
 
     QWidget* root = Row{withWidth(name, NameWidth), withWidth(nameField, NameWidth), grow(value)}.gap(Gap::Medium);
@@ -28,7 +62,7 @@ struct OLPLAttributeView {
 struct ui::OLPLAttributesView {
     QPushButton* manageButton = linkButton();
     QLabel* noAttributesText = note();
-    QWidget* collectionView = Column{};
+    QWidget* collectionView = Column{}.gap(Gap::Tiny);
 
     QWidget* root = Card{
         Row{heading(L10nGlobal::IDS_PARTNER_ATTRIBUTES_PANE_TITLE), stretch, manageButton},
@@ -97,7 +131,6 @@ QWidget* OLPLAttributesViewController::loadView()
 void OLPLAttributesViewController::viewDidLoad()
 {
     bindText(m_view->noAttributesText, [this] { return noAttributesContentText(); });
-    bindHidden(m_view->noAttributesText, m_viewModel->hasPartnerAttributes);
     bindText(m_view->manageButton, [this] { return managePartnerAttributesButtonText(); });
     bindVisible(m_view->manageButton, m_viewModel->isManagePartnerAttributesAllowed);
     onClick(m_view->manageButton, [this] { m_viewModel->configureAttributes(); });
@@ -114,6 +147,7 @@ void OLPLAttributesViewController::reloadEntries(const QList<std::shared_ptr<OLP
         ui::append(m_view->collectionView, item->view());
     }
     m_view->collectionView->setHidden(entries.isEmpty());
+    m_view->noAttributesText->setVisible(entries.isEmpty());
 }
 
 void OLPLAttributesViewController::endEditingAndCommit()
