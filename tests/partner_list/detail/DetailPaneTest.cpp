@@ -10,9 +10,9 @@
 #include "tests/support/MessageBoxes.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QMouseEvent>
 
 namespace ol::test {
 
@@ -95,12 +95,14 @@ TEST_F(DetailPane, FactoryAsksForOneItemWithTheCallbackAndForSeveralWithout)
 
     int edits = 0;
     QWidget* group =
-        stage.show(factory.newPLDetailViewControllerWithSelectedItems({item(u"Servers"_s)}, [&] { ++edits; }))->window();
+        stage.show(factory.newPLDetailViewControllerWithSelectedItems({item(u"Servers"_s)}, [&] { ++edits; }))
+            ->window();
     click(group, u"Rename"_s);
     EXPECT_EQ(edits, 1);
 
     QWidget* several =
-        stage.show(factory.newPLDetailViewControllerWithSelectedItems({item(u"Backup"_s), item(u"Wen Zhao"_s)}, {}))->window();
+        stage.show(factory.newPLDetailViewControllerWithSelectedItems({item(u"Backup"_s), item(u"Wen Zhao"_s)}, {}))
+            ->window();
     EXPECT_TRUE(shows(several, u"2 items"_s));
     EXPECT_FALSE(tryFind<OLAccountImageView>(several));
     EXPECT_FALSE(tryFind<QAbstractButton>(several));

@@ -27,7 +27,8 @@ public:
     MOCK_METHOD(void, showShareWindowWithViewModel, (std::shared_ptr<OLPartnerListShareDataSource>));
     MOCK_METHOD(void, showCreateServiceCaseWindowWithCallback, (Callback<void(OLPListServiceCaseTypes)>));
     MOCK_METHOD(void, showSelectionLimitExceededMessage, (quint64));
-    MOCK_METHOD(void, showSelectMachineDialogWithSelectViewModel, (std::shared_ptr<OLPLSelectViewModel>, const QString&));
+    MOCK_METHOD(void, showSelectMachineDialogWithSelectViewModel,
+                (std::shared_ptr<OLPLSelectViewModel>, const QString&));
     MOCK_METHOD(void, showSelectGroupDialogWithSelectViewModel, (std::shared_ptr<OLPLSelectViewModel>));
     MOCK_METHOD(void, inviteToServiceCaseWithServiceCaseId, (const QString&, const QString&, OLPListServiceCaseTypes));
     MOCK_METHOD(void, inviteToServiceCaseBySMSWithServiceCaseId, (const QString&, OLPListServiceCaseTypes));
@@ -43,7 +44,8 @@ protected:
 
     DetailTest()
     {
-        account->actionRequested.listen(&listener, [this](Action action, const sample::Entry&) { actions.append(action); });
+        account->actionRequested.listen(&listener,
+                                        [this](Action action, const sample::Entry&) { actions.append(action); });
     }
 
     sample::Entry entry(const QString& name) const { return account->entryNamed(name); }
@@ -56,7 +58,8 @@ protected:
     /// The window's controller is the pane's only owner.
     QWidget* showPane(const DataSource& dataSource)
     {
-        windowController = stage.show(make<OLPLDetailViewController>(dataSource, pictures, mediator, utils), {520, 700});
+        windowController =
+            stage.show(make<OLPLDetailViewController>(dataSource, pictures, mediator, utils), {520, 700});
         settle();
         return windowController->window();
     }

@@ -75,11 +75,19 @@ OLMouseOverTableView::OLMouseOverTableView(const QString& accessibleName, QWidge
     viewport()->setAutoFillBackground(false);
 
     connect(this, &QListWidget::clicked, this, [this](const QModelIndex& index) { action(index.row()); });
-    connect(model(), &QAbstractItemModel::rowsInserted, this, &QWidget::updateGeometry);
-    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
-        setHoveredRow(-1);
-        updateGeometry();
-    });
+}
+
+void OLMouseOverTableView::reset()
+{
+    QListWidget::reset();
+    setHoveredRow(-1);
+    updateGeometry();
+}
+
+void OLMouseOverTableView::rowsInserted(const QModelIndex& parent, int first, int last)
+{
+    QListWidget::rowsInserted(parent, first, last);
+    updateGeometry();
 }
 
 QSize OLMouseOverTableView::sizeHint() const

@@ -15,6 +15,7 @@ class OLMouseOverTableView : public QListWidget {
 public:
     explicit OLMouseOverTableView(const QString& accessibleName, QWidget* parent = nullptr);
 
+    void reset() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -24,6 +25,7 @@ public:
     Callback<void(int row)> action;
 
 protected:
+    void rowsInserted(const QModelIndex& parent, int first, int last) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

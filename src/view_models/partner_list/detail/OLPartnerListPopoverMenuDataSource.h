@@ -24,8 +24,8 @@ struct OLPartnerListPopoverMenuItem {
 };
 
 /// What can be done with an item. A request that needs a dialog calls back with that dialog's view model; a callback
-/// does nothing, and a question is answered with no, once the pane that made the request has gone. Only the creation of a
-/// service case goes on regardless.
+/// does nothing, and a question is answered with no, once the pane that made the request has gone. Only the creation of
+/// a service case goes on regardless.
 class OLPartnerListPopoverMenuDataSource {
 public:
     /// Absent for what the item does not offer.
