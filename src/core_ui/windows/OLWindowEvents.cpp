@@ -31,6 +31,8 @@ bool OLWindow::event(QEvent* event)
         break;
     case QEvent::Resize:
         m_private->sheets.parentDidResize();
+        if (OLWindow* sheet = attachedSheet())
+            sheet->m_private->place();
         if (event->spontaneous() && m_private->resizable)
             m_private->liveResizeTimer.start();
         Q_EMIT didResize();
