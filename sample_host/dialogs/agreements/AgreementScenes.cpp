@@ -36,7 +36,8 @@ auto asking(bool (*show)(const QString&), const QString& text)
 
 const Scenes scenes{
     {u"dialogs/disclaimer"_s, [](Stage&) { OLDisclaimerWindowController::showDisclaimer(disclaimer); }},
-    {u"dialogs/terms_of_service"_s, [](Stage&) { OLTermsOfServiceWindowController::showTermsOfService(termsOfService); }},
+    {u"dialogs/terms_of_service"_s,
+     [](Stage&) { OLTermsOfServiceWindowController::showTermsOfService(termsOfService); }},
 };
 
 const PreferencesButtons buttons{

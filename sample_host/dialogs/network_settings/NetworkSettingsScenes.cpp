@@ -40,14 +40,18 @@ auto confirming(const WakeOnLanSettings& settings)
 template <typename Settings>
 auto opening()
 {
-    return [stored = std::make_shared<Settings>()](OLWindow* preferences) { preferences->olBeginSheet(newDialog(stored)); };
+    return [stored = std::make_shared<Settings>()](OLWindow* preferences) {
+        preferences->olBeginSheet(newDialog(stored));
+    };
 }
 
 const Scenes scenes{
     {u"dialogs/proxy"_s, showing(ProxySettings{})},
-    {u"dialogs/proxy/custom"_s, showing(ProxySettings{OLProxyMode::Custom, u"proxy.example.com"_s, 3128, u"mara"_s, u"correct horse"_s})},
+    {u"dialogs/proxy/custom"_s,
+     showing(ProxySettings{OLProxyMode::Custom, u"proxy.example.com"_s, 3128, u"mara"_s, u"correct horse"_s})},
     {u"dialogs/wake_on_lan"_s, showing(WakeOnLanSettings{})},
-    {u"dialogs/wake_on_lan/public_address"_s, showing(WakeOnLanSettings{OLWolType::PublicAddress, u"office.example.com"_s, 9})},
+    {u"dialogs/wake_on_lan/public_address"_s,
+     showing(WakeOnLanSettings{OLWolType::PublicAddress, u"office.example.com"_s, 9})},
     {u"dialogs/wake_on_lan/neighbors"_s, showing(WakeOnLanSettings{.mode = OLWolType::Neighbors})},
     {u"dialogs/wake_on_lan/no_neighbors"_s, showing(WakeOnLanSettings{.mode = OLWolType::Neighbors, .neighbors = {}})},
     {u"dialogs/wake_on_lan/incorrect"_s, confirming({.mode = OLWolType::PublicAddress})},
@@ -57,7 +61,8 @@ const Scenes scenes{
 
 const PreferencesButtons buttons{
     {OLPreferencePaneType::General, u"Proxy"_s, u"How this computer reaches the internet"_s, opening<ProxySettings>()},
-    {OLPreferencePaneType::General, u"Wake-on-LAN"_s, u"Wake this computer from elsewhere"_s, opening<WakeOnLanSettings>()},
+    {OLPreferencePaneType::General, u"Wake-on-LAN"_s, u"Wake this computer from elsewhere"_s,
+     opening<WakeOnLanSettings>()},
 };
 
 } // namespace

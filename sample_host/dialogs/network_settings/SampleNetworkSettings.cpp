@@ -21,7 +21,10 @@ public:
         proxyPassword.set(m_stored->password);
     }
 
-    void applySettings() override { *m_stored = {proxyMode(), proxyIP(), proxyPort(), proxyUsername(), proxyPassword()}; }
+    void applySettings() override
+    {
+        *m_stored = {proxyMode(), proxyIP(), proxyPort(), proxyUsername(), proxyPassword()};
+    }
 
 private:
     const std::shared_ptr<ProxySettings> m_stored;
@@ -71,7 +74,8 @@ private:
         if (wakeOnLanMode() == OLWolType::PublicAddress)
             return !wakeOnLanIP().isEmpty() && wakeOnLanPort() > 0 && wakeOnLanPort() <= HighestPort;
         return (wakeOnLanAutomaticDetection() || !wakeOnLanNeighbors().isEmpty())
-               && std::ranges::all_of(wakeOnLanNeighbors(), [](const WOLData& data) { return data.orvalinkID.toUInt() > 0; });
+               && std::ranges::all_of(wakeOnLanNeighbors(),
+                                      [](const WOLData& data) { return data.orvalinkID.toUInt() > 0; });
     }
 
     const std::shared_ptr<WakeOnLanSettings> m_stored;

@@ -11,7 +11,7 @@ namespace {
 QString providerPage(const QString& accountName)
 {
     return samplePage(u"Fernwood Labs"_s, uR"(
-<main style="max-width: 380px; margin: 56px auto">
+<main style="max-width: 380px; margin: 0 auto; padding-top: 120px">
   <div class="card column">
     <h1>Fernwood Labs</h1>
     <p class="secondary">Orvalink would like to sign you in with your work account.</p>

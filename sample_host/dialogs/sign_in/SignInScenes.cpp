@@ -36,7 +36,7 @@ auto signingIn(const QString& address, const QString& password = u"correct horse
 
 void showReason(Stage& stage)
 {
-    showSignIn(stage, u"Sign in to schedule a meeting and to invite your contacts to it."_s);
+    showSignIn(stage, u"Sign in to schedule a meeting."_s);
 }
 
 void showUnreachableProvider(Stage& stage)

@@ -31,7 +31,8 @@ void uninstall(OLWindow*)
     const auto status = newStatusWindow();
     status->setInstance(status);
     status->showWindow();
-    dispatchAfter(status.get(), std::chrono::seconds(3), [status = status.get()] { status->uninstallFailed.set(true); });
+    dispatchAfter(status.get(), std::chrono::seconds(3),
+                  [status = status.get()] { status->uninstallFailed.set(true); });
 }
 
 const Scenes scenes{

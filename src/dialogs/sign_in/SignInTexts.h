@@ -15,7 +15,7 @@ OL_TEXT(IDS_BUDDY_LOGIN_USE_SSO, "Use single sign-on");
 OL_TEXT(IDS_BUDDY_LOGIN_USE_PASSWORD, "Use a password instead");
 
 // Two-factor codes
-OL_TEXT(IDS_BUDDY_LOGIN_TFA_HEADLINE, "Enter the code that your authenticator app shows for this account.");
+OL_TEXT(IDS_BUDDY_LOGIN_TFA_HEADLINE, "Enter the code from your authenticator app.");
 OL_TEXT(IDS_BUDDY_LOGIN_TFA_CODE, "Security code");
 OL_TEXT(IDS_BUDDY_LOGIN_TFA_NOT_A_CODE, "Enter the code in digits.");
 OL_TEXT(IDS_BUDDY_LOGIN_TFA_RECOVER, "Lost your device?");

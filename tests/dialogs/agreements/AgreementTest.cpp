@@ -17,7 +17,8 @@ TEST_F(AgreementTest, OnlyAcceptingIsAYes)
         {[](OLWindow* window) { pressKey(window, Qt::Key_Escape); }, false},
         {[](OLWindow* window) { window->performClose(); }, false},
     };
-    for (const auto show : {OLDisclaimerWindowController::showDisclaimer, OLTermsOfServiceWindowController::showTermsOfService}) {
+    for (const auto show :
+         {OLDisclaimerWindowController::showDisclaimer, OLTermsOfServiceWindowController::showTermsOfService}) {
         for (const auto& [answer, accepted] : answers) {
             whileBlocked([&answer = answer] {
                 const auto* text = find<QPlainTextEdit>(Application::modalWindow());

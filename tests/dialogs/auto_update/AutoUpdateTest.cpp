@@ -37,7 +37,8 @@ TEST_F(AutoUpdateTest, OKAppliesAndThenAnnouncesItOnce)
 {
     QList<OLAutoUpdateConfigModel> announced;
     QObject listener;
-    NotificationCenter::addObserver(&listener, u"ReloadAutoUpdateConfig", [&] { announced.append(settings->configModel()); });
+    NotificationCenter::addObserver(&listener, u"ReloadAutoUpdateConfig",
+                                    [&] { announced.append(settings->configModel()); });
 
     OLWindow* window = openAndEdit();
     click(window, u"OK"_s);
@@ -64,7 +65,8 @@ TEST_F(AutoUpdateTest, RevertKeepsTheDialogOpenAndEscapeDoesNot)
 
 TEST_F(AutoUpdateTest, TheStatusFollowsTheUpdater)
 {
-    OLWindow* window = show(make<OLAutoUpdateStatusWindowController>(make<sample::SampleAutoUpdateStatusViewModel>(settings)));
+    OLWindow* window =
+        show(make<OLAutoUpdateStatusWindowController>(make<sample::SampleAutoUpdateStatusViewModel>(settings)));
     desktop->advance(61s);
     EXPECT_THAT(visibleTexts(window), IsSupersetOf({u"13 min 59 s"_s, u"Weekly"_s, u"1.0.0"_s}));
     desktop->advance(15min);

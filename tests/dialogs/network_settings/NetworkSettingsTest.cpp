@@ -17,7 +17,8 @@ class ProxySettingsTest : public UiTest {
 protected:
     OLWindow* open()
     {
-        const auto dialog = OLProxySettingsWindowControllerFactory(sample::proxySettingsViewModelFactory(stored)).newWindowController();
+        const auto dialog =
+            OLProxySettingsWindowControllerFactory(sample::proxySettingsViewModelFactory(stored)).newWindowController();
         stage.show(dialog);
         return dialog->window();
     }
@@ -65,7 +66,8 @@ protected:
     std::shared_ptr<OLWindowController> newDialog()
     {
         viewModel = sample::wakeOnLanSettingsViewModelFactory(stored).newWakeOnLanSettingsViewModel();
-        return OLWakeOnLanSettingsWindowControllerFactory({[this] { return viewModel; }}, sample::messageBoxFactory()).newWindowController();
+        return OLWakeOnLanSettingsWindowControllerFactory({[this] { return viewModel; }}, sample::messageBoxFactory())
+            .newWindowController();
     }
 
     void openWithMode(const QString& mode)

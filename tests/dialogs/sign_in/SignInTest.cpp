@@ -8,6 +8,9 @@
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/UiTest.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+
 using namespace testing;
 using namespace std::chrono_literals;
 
@@ -46,7 +49,8 @@ protected:
     void open(const std::optional<QString>& reason = {})
     {
         OLAccountLoginViewControllerFactoryImpl factory(login, sample::consoleLauncherViewModelFactory());
-        const auto dialog = stage.make<OLViewContainerWindowController>(factory.newAccountLoginViewControllerWithLoginReason(reason));
+        const auto dialog =
+            stage.make<OLViewContainerWindowController>(factory.newAccountLoginViewControllerWithLoginReason(reason));
         window = dialog->window();
         stage.show(new QWidget)->window()->olBeginSheet(dialog, [this](DialogResult end) { result = end; });
         settle();
@@ -78,13 +82,25 @@ protected:
 TEST_F(SignInTest, EachStateShowsItsControlsAndHeadline)
 {
     open(u"<b>Because</b>"_s);
-    const QStringList all{"E-mail", "Password", "Security code", "Forgot password?", "Stay signed in",
-                          "Use a password instead", "Use single sign-on", "Create account", "Lost your device?",
-                          "Continue", "Not now", "Cancel", "<b>Because</b>"};
-    const QStringList withPassword{"E-mail", "Password", "Forgot password?", "Stay signed in", "Create account", "Not now", "<b>Because</b>"};
+    const QStringList all{"E-mail",
+                          "Password",
+                          "Security code",
+                          "Forgot password?",
+                          "Stay signed in",
+                          "Use a password instead",
+                          "Use single sign-on",
+                          "Create account",
+                          "Lost your device?",
+                          "Continue",
+                          "Not now",
+                          "Cancel",
+                          "<b>Because</b>"};
+    const QStringList withPassword{"E-mail",         "Password", "Forgot password?", "Stay signed in",
+                                   "Create account", "Not now",  "<b>Because</b>"};
     const std::pair<State, QStringList> cases[] = {
         {State::Login, withPassword + QStringList{"Use single sign-on"}},
-        {State::TwoStepEmail, {"E-mail", "Use a password instead", "Create account", "Continue", "Not now", "<b>Because</b>"}},
+        {State::TwoStepEmail,
+         {"E-mail", "Use a password instead", "Create account", "Continue", "Not now", "<b>Because</b>"}},
         {State::TwoStepPassword, withPassword},
         {State::LoggingIn, withPassword},
         {State::TwoFactor, {"Security code", "Lost your device?", "Cancel"}},
@@ -167,8 +183,16 @@ TEST_F(SignInTest, AnErrorOffersItsRecoveryKeepsTheAddressAndClearsThePassword)
         QString openedPath;
     } cases[] = {
         {Address::plain, "oops", L10nGlobal::IDS_BUDDY_ERROR_TITLE, {"OK"}, {}},
-        {Address::untrustedDevice, "correct horse", L10nGlobal::IDS_ACCOUNT_MESSAGEBOX_TITLE, {"About trusted devices", "Close"}, "/help/trusted-devices"},
-        {Address::notActivated, "correct horse", L10nGlobal::IDS_BUDDY_ERROR_TITLE, {"Send a new activation e-mail", "Close"}, "/activate"},
+        {Address::untrustedDevice,
+         "correct horse",
+         L10nGlobal::IDS_ACCOUNT_MESSAGEBOX_TITLE,
+         {"About trusted devices", "Close"},
+         "/help/trusted-devices"},
+        {Address::notActivated,
+         "correct horse",
+         L10nGlobal::IDS_BUDDY_ERROR_TITLE,
+         {"Send a new activation e-mail", "Close"},
+         "/activate"},
     };
     for (const auto& error : cases) {
         for (const QString& button : error.buttons) {
@@ -270,6 +294,16 @@ TEST_F(SingleSignOnTest, ThePageLoadsAfreshEachTimeAndGoesWithItsState)
     click(window, u"Cancel"_s);
     EXPECT_EQ(state(), State::TwoStepEmail);
     EXPECT_FALSE(webEngine->lastPage);
+}
+
+TEST_F(SingleSignOnTest, TheDialogEndsWhenTheProviderHasAccepted)
+{
+    QNetworkAccessManager browser;
+    browser.setProxy(QNetworkProxy::NoProxy);
+    browser.get(QNetworkRequest(page()->request.content.url.resolved(QUrl(u"accept?"_s))));
+
+    EXPECT_TRUE(waitUntil([this] { return result == DialogResult::OK; }));
+    EXPECT_TRUE(login->isSignedIn());
 }
 
 TEST_F(SingleSignOnTest, AFailedLoadIsExplainedOnceAndCancels)

@@ -1,0 +1,60 @@
+#include "core_ui/windows/OLWindow.h"
+#include "partner_list/access_lists/OLBlackWhiteListSelectWindowController.h"
+#include "sample_host/partner_list/access_lists/SampleAccessLists.h"
+#include "sample_host/support/Scene.h"
+#include "sample_host/ui_base/preferences/PreferencesButton.h"
+
+#include <QRadioButton>
+
+namespace ol::sample {
+namespace {
+
+using ListType = OLBlackWhiteListType;
+
+std::shared_ptr<OLWindowController> newDialog(const std::shared_ptr<AccessLists>& stored)
+{
+    return OLBlackWhiteListWindowControllerFactory(accessListDependencies(stored)).newWindowController();
+}
+
+auto showing(const AccessLists& lists)
+{
+    return [lists](Stage& stage) { stage.show(newDialog(std::make_shared<AccessLists>(lists))); };
+}
+
+enum SourceButton { PartnerList, Company, Manual };
+
+auto adding(ListType type, SourceButton source, const AccessLists& lists = {})
+{
+    return [=](Stage& stage) {
+        const auto parts = accessListDependencies(std::make_shared<AccessLists>(lists));
+        const auto sheet = make<OLBlackWhiteListSelectWindowController>(
+            parts.selectViewModelFactory.newBlackWhiteListSelectViewModelWithListType(type),
+            parts.accountPictureLoaderFactory, parts.messageBoxFactory);
+        sheet->window()->findChildren<QRadioButton*>().at(source)->click();
+        stage.show(sheet);
+    };
+}
+
+const Scenes scenes{
+    {u"partner_list/access_lists"_s, showing({})},
+    {u"partner_list/access_lists/empty"_s, showing({.isBlackListUsed = false})},
+    {u"partner_list/access_lists/enforced"_s, showing({.isEnforced = true})},
+    {u"partner_list/access_lists/add_partners"_s, adding(ListType::BlackList, PartnerList)},
+    {u"partner_list/access_lists/add_company"_s, adding(ListType::WhiteList, Company)},
+    {u"partner_list/access_lists/add_by_hand"_s, adding(ListType::WhiteList, Manual, {.companyName = {}})},
+    {u"partner_list/access_lists/add_signed_out"_s, adding(ListType::BlackList, PartnerList, {.isSignedIn = false})},
+};
+
+/// The sample's preferences know no account, so adding begins with a sign-in.
+void openAccessLists(OLWindow* preferences)
+{
+    static const auto stored = std::make_shared<AccessLists>(AccessLists{.isSignedIn = false});
+    preferences->olBeginSheet(newDialog(stored));
+}
+
+const PreferencesButtons buttons{
+    {OLPreferencePaneType::Security, u"Who may connect"_s, u"Block or allow partners"_s, openAccessLists},
+};
+
+} // namespace
+} // namespace ol::sample
