@@ -193,7 +193,7 @@ void askToReplace(Stage& stage)
 {
     const OpenWindow files(stage);
     files.send(u"Notes.txt"_s);
-    stage.waitUntil([window = files.controller->window()] { return window->attachedSheet() || window->isClosed(); });
+    files.letTimePass();
 }
 
 void askToSkip(Stage& stage)

@@ -132,7 +132,6 @@ void FilePreviewWindowController::showFacts(const QFileInfo& file)
     m_view->name->setText(entry.name());
     m_view->summary->setText(facts.join(u", "));
     m_view->facts->setIcon(entry.icon());
-    m_view->facts->setHeading(facts.join(u", "));
     m_view->facts->setText(
         file.exists() ? IDS_FT_PREVIEW_MODIFIED_P1(QLocale().toString(file.lastModified(), QLocale::ShortFormat))
                       : IDS_FT_PREVIEW_GONE());
