@@ -55,6 +55,10 @@ void FileTableView::startDrag(Qt::DropActions)
     if (!dragged)
         return;
 
+    // A drag swallows the pointer's leaving, and the row would stay hovered.
+    QEvent leave(QEvent::Leave);
+    viewportEvent(&leave);
+
     const QIcon picture = static_cast<const DraggedEntries&>(*dragged).entries.first()->icon();
     auto* drag = new QDrag(this);
     drag->setPixmap(pixmapFor(picture, {Metric::LargeIcon, Metric::LargeIcon}, this));
