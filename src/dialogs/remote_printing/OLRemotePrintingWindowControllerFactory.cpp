@@ -38,7 +38,6 @@ private:
         window()->setTitle(L10nGlobal::IDS_PRINTACTION_TITLE);
         window()->setContentWidth(WindowWidth);
         m_view = std::make_unique<ui::OLRemotePrintingPrintActionWindow>();
-        m_view->printer->setPlaceholderText(L10nGlobal::IDS_PRINTACTION_NO_PRINTERS);
         return m_view->root;
     }
 
@@ -59,6 +58,10 @@ private:
         bindEnabled(m_view->openSystemPrintingWindow, job.openSystemPrintingWindowEnabled);
         bindEnabled(m_view->openDocument, job.openDocumentEnabled);
 
+        bind(m_view->printer, job.printerNames, [box = m_view->printer](const QStringList& names) {
+            box->setPlaceholderText(names.isEmpty() ? L10nGlobal::IDS_PRINTACTION_NO_PRINTERS()
+                                                    : L10nGlobal::IDS_PRINTACTION_CHOOSE_PRINTER());
+        });
         bindItems(m_view->printer, job.printerNames);
         bindIndex(m_view->printer,
                   {[&job] { return int(job.printerNames().indexOf(job.selectedPrinterName())); },

@@ -15,8 +15,11 @@
 #include "ui_base/message_boxes/OLMessageBoxFactory.h"
 
 namespace ol {
+namespace {
 
 using Self = OLRemoteControlClientViewController;
+
+} // namespace
 
 OLRemoteControlClientViewController::OLRemoteControlClientViewController(Dependencies screen,
                                                                          SessionDependencies session)
