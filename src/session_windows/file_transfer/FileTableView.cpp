@@ -5,6 +5,7 @@
 #include "foundation/MainQueue.h"
 #include "foundation/Strings.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -55,15 +56,16 @@ void FileTableView::startDrag(Qt::DropActions)
     if (!dragged)
         return;
 
-    // A drag swallows the pointer's leaving, and the row would stay hovered.
-    QEvent leave(QEvent::Leave);
-    viewportEvent(&leave);
-
     const QIcon picture = static_cast<const DraggedEntries&>(*dragged).entries.first()->icon();
+    const QPointer<QWidget> area = viewport();
     auto* drag = new QDrag(this);
     drag->setPixmap(pixmapFor(picture, {Metric::LargeIcon, Metric::LargeIcon}, this));
     drag->setMimeData(dragged.release());
     drag->exec(Qt::CopyAction);
+
+    // A drag swallows the pointer's leaving, and the row would stay hovered.
+    if (area)
+        QCoreApplication::postEvent(area, new QEvent(QEvent::Leave));
 }
 
 void FileTableView::dragEnterEvent(QDragEnterEvent* event)
