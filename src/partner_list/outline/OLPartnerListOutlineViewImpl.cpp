@@ -8,7 +8,6 @@
 #include "partner_list/outline/PartnerTreeModel.h"
 
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QPainter>
 #include <QVarLengthArray>
 
@@ -214,11 +213,16 @@ void OLPartnerListOutlineViewImpl::closeOrphanedEditor()
 {
     if (state() != EditingState || hasRow(m_editedRow))
         return;
-    for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
-        if (!editor->isHidden())
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (m_editedRow.isValid()) {
+        closeEditor(indexWidget(m_editedRow), QAbstractItemDelegate::NoHint);
+        return;
     }
+    // Qt lets go of an editor without a row while it lays out, but goes on believing that it is editing.
+    const bool hadFocus = isAncestorOf(window()->focusWidget());
+    doItemsLayout();
     setState(NoState);
+    if (hadFocus)
+        setFocus();
 }
 
 bool OLPartnerListOutlineViewImpl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -9,11 +9,9 @@ namespace ol {
 
 void OLPartnerListOutlineViewImpl::setDragAndDropHandler(std::weak_ptr<OLPartnerListDragAndDropHandler> handler)
 {
-    constexpr int MillisecondsUntilGroupOpens = 800;
     m_dragAndDropHandler = std::move(handler);
     setDragDropMode(DragDrop);
     setDropIndicatorShown(false);
-    setAutoExpandDelay(MillisecondsUntilGroupOpens);
 }
 
 /// Unlike Qt's own, this removes no rows after a move: that is for the view model to do.
@@ -42,7 +40,7 @@ void OLPartnerListOutlineViewImpl::dragEnterEvent(QDragEnterEvent* event)
 
 void OLPartnerListOutlineViewImpl::dragMoveEvent(QDragMoveEvent* event)
 {
-    // Scrolls at the edges, and opens the group under the mouse.
+    // Scrolls at the edges.
     QTreeView::dragMoveEvent(event);
 
     const DropTarget target = dropTargetAt(infoOf(*event), event->position().toPoint());
