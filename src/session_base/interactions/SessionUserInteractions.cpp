@@ -3,6 +3,7 @@
 #include "core_ui/desktop/Desktop.h"
 #include "foundation/Object.h"
 #include "session_base/SessionBaseTexts.h"
+#include "ui_base/ServeViewModel.h"
 #include "ui_base/message_boxes/OLMessageBoxFactory.h"
 
 #include <QRegularExpression>
@@ -179,16 +180,6 @@ public:
         tell(boxes()->newMessageBoxWithTitle(title.isEmpty() ? QString(IDS_INFORMATION) : title, message));
     }
 };
-
-template <typename Interaction, typename ViewModel, typename... Args>
-std::shared_ptr<OLUserInteractions> serve(const std::shared_ptr<ViewModel>& viewModel, const Args&... args)
-{
-    if (!viewModel)
-        return nullptr;
-    const auto interaction = make<Interaction>(viewModel, args...);
-    viewModel->delegate = interaction;
-    return interaction;
-}
 
 } // namespace
 
