@@ -36,7 +36,7 @@ public:
     // Outgoing. The caller need not keep the connection.
     /// Goes through the waiting room to the partner's desktop.
     std::shared_ptr<SampleConnection> controlComputer(const SamplePartner& partner = {});
-    /// Ends when its window closes, or the partner refuses.
+    /// Ends when its window closes.
     std::shared_ptr<SampleConnection> transferFiles(const SamplePartner& partner = {});
     /// Ends by itself after a moment, with a notification.
     std::shared_ptr<SampleConnection> sendFiles(const SamplePartner& partner, int numberOfFiles);
