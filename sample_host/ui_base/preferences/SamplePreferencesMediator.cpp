@@ -115,4 +115,10 @@ void SamplePreferencesMediator::openPreferencePaneWithType(OLPreferencePaneType 
     m_controller->showPane(type);
 }
 
+void SamplePreferencesMediator::closePreferences()
+{
+    if (m_controller->isWindowLoaded())
+        m_controller->close();
+}
+
 } // namespace ol::sample

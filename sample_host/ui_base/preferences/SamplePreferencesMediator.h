@@ -17,6 +17,7 @@ public:
     /// Shows the pane that was shown last.
     void openPreferences() override;
     void openPreferencePaneWithType(OLPreferencePaneType type) override;
+    void closePreferences();
 
 private:
     const std::shared_ptr<PreferencesWindowController> m_controller;
