@@ -1,0 +1,81 @@
+#include "sample_host/main_window_pages/account/SampleAccountPage.h"
+
+#include "foundation/MainQueue.h"
+#include "foundation/Object.h"
+#include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
+#include "sample_host/partner_list/account/SampleAccount.h"
+#include "sample_host/partner_list/detail/SampleItemDetails.h"
+#include "sample_host/partner_list/notifications/SampleNotificationCenterViewModel.h"
+
+namespace ol::sample {
+namespace {
+
+using Login = std::shared_ptr<SampleAccountLoginViewModel>;
+
+constexpr quint64 ownAccountId = 7001;
+
+class AccountDetail final : public Object, public OLMainWindowAccountDetailViewModel {
+public:
+    explicit AccountDetail(Login login)
+        : m_login(std::move(login))
+    {
+    }
+
+    void loadInitialAccountPicture() override
+    {
+        if (const auto page = delegate.lock())
+            page->updateAccountPictureWithAccountId(loggedIn() ? ownAccountId : 0, std::nullopt);
+    }
+
+    void signOut() override
+    {
+        dispatchAsync(this, [this] { m_login->signOut(); });
+    }
+
+private:
+    void didConstruct() override
+    {
+        observe(
+            this, [this] { return m_login->isSignedIn(); },
+            [this](bool isSignedIn) {
+                buddyAccountString.set(isSignedIn ? SampleAccount::userName : QString());
+                indicatorType.set(isSignedIn ? OLPLItemIndicatorType::Online : OLPLItemIndicatorType::None);
+                loggedIn.set(isSignedIn);
+                loadInitialAccountPicture();
+            });
+    }
+
+    const Login m_login;
+};
+
+/// The account's notifications, which count only while the user is signed in.
+std::shared_ptr<OLPLNotificationCenterViewModel> notifications(const std::shared_ptr<SampleAccount>& account,
+                                                               const Login& login)
+{
+    struct Notifications : Object, OLPLNotificationCenterViewModel {};
+
+    const auto source = make<SampleNotificationCenterViewModel>(account);
+    auto shown = make<Notifications>();
+    shown->serviceCaseViewModel = source->serviceCaseViewModel;
+    shown->contactRequestViewModel = source->contactRequestViewModel;
+    shown->sharedGroupRequestViewModel = source->sharedGroupRequestViewModel;
+    shown->contactSuggestionViewModel = source->contactSuggestionViewModel;
+    observe(
+        shown.get(), [source, login] { return login->isSignedIn() ? source->notificationCount() : 0U; },
+        [shown = shown.get()](uint count) { shown->notificationCount.set(count); });
+    return shown;
+}
+
+} // namespace
+
+OLMainWindowAccountViewModelComposition
+accountViewModelComposition(const std::shared_ptr<SampleAccount>& account, const Login& login,
+                            std::shared_ptr<OLGlobalAccountStateViewModel> globalAccountState)
+{
+    return {.accountDetailViewModel = make<AccountDetail>(login),
+            .plNotificationCenterViewModel = notifications(account, login),
+            .globalAccountStateViewModel = std::move(globalAccountState),
+            .plPopoverViewModelFactory = popoverViewModelFactory(account)};
+}
+
+} // namespace ol::sample
