@@ -4,12 +4,20 @@
 #include "main_window_pages/PageFactories.h"
 #include "partner_list/outline/OLPLSelectionMediator.h"
 #include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
+#include "sample_host/dialogs/web_chat/SampleWebChat.h"
+#include "sample_host/main_window_pages/account/SampleAccountPage.h"
+#include "sample_host/main_window_pages/chat/SampleChatPage.h"
+#include "sample_host/main_window_pages/meeting/SampleMeetingPage.h"
+#include "sample_host/main_window_pages/onboarding/SampleOnboarding.h"
+#include "sample_host/main_window_pages/partners/SamplePartnersPage.h"
 #include "sample_host/main_window_pages/remote_control/SampleRCIncomingViewModel.h"
 #include "sample_host/main_window_pages/status/SampleStatusViewModel.h"
+#include "sample_host/main_window_pages/vantor/SampleVantorPage.h"
 #include "sample_host/partner_list/account/SampleAccount.h"
 #include "sample_host/partner_list/dialogs/SamplePartnerDialogs.h"
 #include "sample_host/ui_base/SampleAccountPictures.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
+#include "sample_host/ui_base/preferences/SamplePreferencesMediator.h"
 #include "shell_services/OLDiscoveryMediator.h"
 #include "shell_services/OLLoginMediator.h"
 #include "view_models/main_window_pages/placeholder/OLGlobalAccountStateViewModel.h"
@@ -35,6 +43,7 @@ struct PageServices {
     std::shared_ptr<OLPLUtils> plUtils = sample::plUtils(plSelectionMediator);
     std::shared_ptr<OLDiscoveryMediator> discoveryMediator = std::make_shared<OLDiscoveryMediator>();
     std::shared_ptr<OLLoginMediator> loginMediator = std::make_shared<OLLoginMediatorImpl>();
+    std::shared_ptr<OLPreferencesMediator> preferencesMediator = std::make_shared<SamplePreferencesMediator>();
     std::shared_ptr<OLSidebarSelectionMediator> sidebarSelectionMediator =
         std::make_shared<OLSidebarSelectionMediator>();
 };
@@ -53,6 +62,9 @@ public:
     OLMainWindowStatusViewModelFactory statusViewModelFactory() const;
     OLMainWindowRemoteControlViewModelComposition rcViewModelComposition() const;
     OLMainWindowRemoteAccessViewModelComposition raViewModelComposition() const;
+    OLMainWindowAccountViewModelComposition accountViewModelComposition() const;
+    OLMainWindowCCDetailViewModelComposition ccDetailViewModelComposition() const;
+    OLMainWindowChatViewModelComposition chatViewModelComposition() const;
 
     // The library's own factories over those view models, for where there is no main window to make them.
     std::shared_ptr<OLViewControllerFactory> statusViewControllerFactory() const;
@@ -72,10 +84,17 @@ public:
     const std::shared_ptr<SampleUnattendedAccess> unattendedAccess;
     const std::shared_ptr<SampleDialer> dialer;
     const std::shared_ptr<SampleRemoteAccess> remoteAccess;
+    const std::shared_ptr<SampleWebChat> chat = make<SampleWebChat>();
+    const std::shared_ptr<SampleMeetingService> meetings = make<SampleMeetingService>(whileLoggedIn());
+    const OLMainWindowMeetingViewModelComposition meetingViewModelComposition = meetings->composition();
+    const OLMainWindowVantorViewModelFactory mainWindowVantorViewModelFactory = vantorViewModelFactory();
+    const OLOnboardingViewModelFactory onboardingViewModelFactory = sample::onboardingViewModelFactory();
 
 private:
     void didConstruct() override;
 
+    /// `isLoggedIn`, for view models that may outlive this object.
+    Reader<bool> whileLoggedIn() const;
     OLGlobalAccountState accountState() const;
     void didConnect(const QString& identifier, OLConnectionMode mode) const;
 };

@@ -6,6 +6,7 @@
 #include "sample_host/partner_list/account/SampleAccount.h"
 #include "sample_host/partner_list/detail/SampleItemDetails.h"
 #include "sample_host/partner_list/notifications/SampleNotificationCenterViewModel.h"
+#include "view_models/main_window_pages/placeholder/OLGlobalAccountStateViewModel.h"
 
 namespace ol::sample {
 namespace {
@@ -16,8 +17,9 @@ constexpr quint64 ownAccountId = 7001;
 
 class AccountDetail final : public Object, public OLMainWindowAccountDetailViewModel {
 public:
-    explicit AccountDetail(Login login)
+    AccountDetail(Login login, Reader<bool> isLoggedIn)
         : m_login(std::move(login))
+        , m_isLoggedIn(std::move(isLoggedIn))
     {
     }
 
@@ -35,22 +37,21 @@ public:
 private:
     void didConstruct() override
     {
-        observe(
-            this, [this] { return m_login->isSignedIn(); },
-            [this](bool isSignedIn) {
-                buddyAccountString.set(isSignedIn ? SampleAccount::userName : QString());
-                indicatorType.set(isSignedIn ? OLPLItemIndicatorType::Online : OLPLItemIndicatorType::None);
-                loggedIn.set(isSignedIn);
-                loadInitialAccountPicture();
-            });
+        observe(this, m_isLoggedIn, [this](bool isSignedIn) {
+            buddyAccountString.set(isSignedIn ? SampleAccount::userName : QString());
+            indicatorType.set(isSignedIn ? OLPLItemIndicatorType::Online : OLPLItemIndicatorType::None);
+            loggedIn.set(isSignedIn);
+            loadInitialAccountPicture();
+        });
     }
 
     const Login m_login;
+    const Reader<bool> m_isLoggedIn;
 };
 
 /// The account's notifications, which count only while the user is signed in.
 std::shared_ptr<OLPLNotificationCenterViewModel> notifications(const std::shared_ptr<SampleAccount>& account,
-                                                               const Login& login)
+                                                               const Reader<bool>& isLoggedIn)
 {
     struct Notifications : Object, OLPLNotificationCenterViewModel {};
 
@@ -61,7 +62,7 @@ std::shared_ptr<OLPLNotificationCenterViewModel> notifications(const std::shared
     shown->sharedGroupRequestViewModel = source->sharedGroupRequestViewModel;
     shown->contactSuggestionViewModel = source->contactSuggestionViewModel;
     observe(
-        shown.get(), [source, login] { return login->isSignedIn() ? source->notificationCount() : 0U; },
+        shown.get(), [source, isLoggedIn] { return isLoggedIn() ? source->notificationCount() : 0U; },
         [shown = shown.get()](uint count) { shown->notificationCount.set(count); });
     return shown;
 }
@@ -72,8 +73,11 @@ OLMainWindowAccountViewModelComposition
 accountViewModelComposition(const std::shared_ptr<SampleAccount>& account, const Login& login,
                             std::shared_ptr<OLGlobalAccountStateViewModel> globalAccountState)
 {
-    return {.accountDetailViewModel = make<AccountDetail>(login),
-            .plNotificationCenterViewModel = notifications(account, login),
+    const auto isLoggedIn = [globalAccountState] {
+        return globalAccountState->accountState() == OLGlobalAccountState::SignedIn;
+    };
+    return {.accountDetailViewModel = make<AccountDetail>(login, isLoggedIn),
+            .plNotificationCenterViewModel = notifications(account, isLoggedIn),
             .globalAccountStateViewModel = std::move(globalAccountState),
             .plPopoverViewModelFactory = popoverViewModelFactory(account)};
 }

@@ -9,7 +9,7 @@ namespace ol::sample {
 class SampleAccount;
 class SampleAccountLoginViewModel;
 
-/// Shows the user for as long as `login` is signed in, and signs that out.
+/// Shows the user for as long as `globalAccountState` says that they are signed in. Signing out goes to `login`.
 OLMainWindowAccountViewModelComposition
 accountViewModelComposition(const std::shared_ptr<SampleAccount>& account,
                             const std::shared_ptr<SampleAccountLoginViewModel>& login,

@@ -2,28 +2,24 @@
 
 #include "foundation/MainQueue.h"
 #include "foundation/Object.h"
-#include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
 #include "sample_host/dialogs/web_chat/SampleWebChat.h"
 
 namespace ol::sample {
 namespace {
 
 using Chat = std::shared_ptr<SampleWebChat>;
-using Login = std::shared_ptr<SampleAccountLoginViewModel>;
 
 class Startup final : public Object, public OLWebChatStartupViewModel {
 public:
-    Startup(Chat chat, Login login)
+    Startup(Chat chat, Reader<bool> isLoggedIn)
         : m_chat(std::move(chat))
-        , m_login(std::move(login))
+        , m_isLoggedIn(std::move(isLoggedIn))
     {
     }
 
     void registerChatListener() override
     {
-        observe(
-            this, [this] { return m_login->isSignedIn(); },
-            [this](bool isSignedIn) { m_chat->canChat.set(isSignedIn); });
+        observe(this, m_isLoggedIn, [this](bool isSignedIn) { m_chat->canChat.set(isSignedIn); });
     }
 
     void triggerChat() override
@@ -36,7 +32,7 @@ public:
 
 private:
     const Chat m_chat;
-    const Login m_login;
+    const Reader<bool> m_isLoggedIn;
 };
 
 class UnreadCount final : public Object, public OLUnreadChatMessageCountViewModel {
@@ -63,9 +59,9 @@ private:
 
 } // namespace
 
-OLMainWindowChatViewModelComposition chatViewModelComposition(const Chat& chat, const Login& login)
+OLMainWindowChatViewModelComposition chatViewModelComposition(const Chat& chat, const Reader<bool>& isLoggedIn)
 {
-    return {.webChatStartupViewModelFactory = {[chat, login] { return make<Startup>(chat, login); }},
+    return {.webChatStartupViewModelFactory = {[chat, isLoggedIn] { return make<Startup>(chat, isLoggedIn); }},
             .unreadChatMessageCountViewModelFactory = {[chat] { return make<UnreadCount>(chat); }}};
 }
 

@@ -6,13 +6,11 @@
 
 namespace ol::sample {
 
-class SampleAccountLoginViewModel;
 class SampleWebChat;
 
-/// Starts `chat` when a page asks for it, and lets it run while `login` is signed in.
+/// Starts `chat` when a page asks for it, and lets it run while the user is signed in.
 /// `chat->receive(...)` raises the badge; `chat->delegate` can bring the page forward.
-OLMainWindowChatViewModelComposition
-chatViewModelComposition(const std::shared_ptr<SampleWebChat>& chat,
-                         const std::shared_ptr<SampleAccountLoginViewModel>& login);
+OLMainWindowChatViewModelComposition chatViewModelComposition(const std::shared_ptr<SampleWebChat>& chat,
+                                                              const Reader<bool>& isLoggedIn);
 
 } // namespace ol::sample

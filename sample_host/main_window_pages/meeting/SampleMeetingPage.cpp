@@ -4,7 +4,6 @@
 #include "foundation/MainQueue.h"
 #include "foundation/Strings.h"
 #include "sample_host/dialogs/meetings/SampleMeetings.h"
-#include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
 #include "sample_host/partner_list/account/SampleAccount.h"
 #include "sample_host/ui_base/SampleMailInvitation.h"
 
@@ -27,8 +26,8 @@ std::optional<QString> wellFormed(QString identifier)
 
 } // namespace
 
-SampleMeetingService::SampleMeetingService(std::shared_ptr<SampleAccountLoginViewModel> login)
-    : m_login(std::move(login))
+SampleMeetingService::SampleMeetingService(Reader<bool> isLoggedIn)
+    : m_isLoggedIn(std::move(isLoggedIn))
 {
     participantName.set(SampleAccount::userName);
     itemList.set({u"m58-203-914"_s, u"m17-660-425"_s, u"m90-318-772"_s});
@@ -36,9 +35,7 @@ SampleMeetingService::SampleMeetingService(std::shared_ptr<SampleAccountLoginVie
 
 void SampleMeetingService::didConstruct()
 {
-    observe(
-        this, [this] { return m_login && m_login->isSignedIn(); },
-        [this](bool isSignedIn) { isAccountLoggedIn.set(isSignedIn); });
+    observe(this, m_isLoggedIn, [this](bool isSignedIn) { isAccountLoggedIn.set(isSignedIn); });
     observe(this, isOnline, [this](bool online) {
         for (auto* enabled :
              {&hostMeetingsEnabled, &configMeetingsEnabled, &phoneConferenceEnabled, &joinMeetingEnabled})

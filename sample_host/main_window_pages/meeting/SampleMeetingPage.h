@@ -4,11 +4,7 @@
 #include "foundation/Object.h"
 #include "view_models/main_window_pages/meeting/OLMainWindowMeetingViewModelComposition.h"
 
-#include <memory>
-
 namespace ol::sample {
-
-class SampleAccountLoginViewModel;
 
 /// Starts and joins meetings, and remembers those joined. Each is announced in a desktop notification.
 /// A meeting's identifier is an "m" and eight digits, grouped in any way.
@@ -17,8 +13,7 @@ class SampleMeetingService : public Object,
                              public OLMainWindowMeetingJoinViewModel,
                              public OLMRUMeetingViewModel {
 public:
-    /// Without `login`, nobody is signed in.
-    explicit SampleMeetingService(std::shared_ptr<SampleAccountLoginViewModel> login = nullptr);
+    explicit SampleMeetingService(Reader<bool> isLoggedIn = false);
 
     /// Its host, join and recent-meetings view models are this object.
     OLMainWindowMeetingViewModelComposition composition();
@@ -39,7 +34,7 @@ private:
     void start(const QString& title, const Completion& completion);
     void enter(const QString& title, const QString& identifier);
 
-    const std::shared_ptr<SampleAccountLoginViewModel> m_login;
+    const Reader<bool> m_isLoggedIn;
     int m_nextNumber = 407;
 };
 

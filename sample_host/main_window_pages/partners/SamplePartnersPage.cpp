@@ -5,7 +5,6 @@
 #include "foundation/MainQueue.h"
 #include "foundation/Object.h"
 #include "foundation/Strings.h"
-#include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
 #include "sample_host/partner_list/account/SampleAccount.h"
 #include "sample_host/partner_list/account/SampleTree.h"
 #include "sample_host/partner_list/detail/SampleItemDetails.h"
@@ -17,29 +16,26 @@ namespace ol::sample {
 namespace {
 
 using Account = std::shared_ptr<SampleAccount>;
-using Login = std::shared_ptr<SampleAccountLoginViewModel>;
 
 class MainTree final : public Object, public OLPLMainTreeViewModel {
 public:
-    MainTree(Account account, Login login)
+    MainTree(Account account, Reader<bool> isLoggedIn)
         : m_account(std::move(account))
-        , m_login(std::move(login))
+        , m_isLoggedIn(std::move(isLoggedIn))
     {
     }
 
 private:
     void didConstruct() override
     {
-        observe(
-            this, [this] { return m_login->isSignedIn(); },
-            [this](bool isSignedIn) {
-                treeViewModel.set(isSignedIn ? std::make_shared<SampleTreeViewModel<>>(m_account) : nullptr);
-                loggedIn.set(isSignedIn);
-            });
+        observe(this, m_isLoggedIn, [this](bool isSignedIn) {
+            treeViewModel.set(isSignedIn ? std::make_shared<SampleTreeViewModel<>>(m_account) : nullptr);
+            loggedIn.set(isSignedIn);
+        });
     }
 
     const Account m_account;
-    const Login m_login;
+    const Reader<bool> m_isLoggedIn;
 };
 
 class GroupByAttributes final : public Object, public OLPLGroupByAttributesMenuViewModel {
@@ -105,7 +101,8 @@ private:
 
 } // namespace
 
-OLMainWindowCCDetailViewModelComposition ccDetailViewModelComposition(const Account& account, const Login& login)
+OLMainWindowCCDetailViewModelComposition ccDetailViewModelComposition(const Account& account,
+                                                                      const Reader<bool>& isLoggedIn)
 {
     return {
         .detailViewModelFactory = detailViewModelFactory(account),
@@ -113,7 +110,7 @@ OLMainWindowCCDetailViewModelComposition ccDetailViewModelComposition(const Acco
         .plConsoleMenuViewModelFactory = consoleLauncherViewModelFactory(),
         .plDirectConnectionViewModelFactory = {[account] { return make<DirectConnection>(account); }},
         .plItemContextMenuViewModelFactory = itemContextMenuViewModelFactory(account),
-        .plMainTreeViewModelFactory = {[account, login] { return make<MainTree>(account, login); }},
+        .plMainTreeViewModelFactory = {[account, isLoggedIn] { return make<MainTree>(account, isLoggedIn); }},
         .plMoveToGroupViewModelFactory = moveToGroupViewModelFactory(account),
         .plSendFileViewModelFactory = sendFileViewModelFactory(account),
         .groupByAttributesViewModelFactory = {[account] { return make<GroupByAttributes>(account); }},

@@ -7,12 +7,10 @@
 namespace ol::sample {
 
 class SampleAccount;
-class SampleAccountLoginViewModel;
 
-/// The account's partner list, with a new tree each time that `login` signs in. A double click posts the account's
+/// The account's partner list, with a new tree each time that the user signs in. A double click posts the account's
 /// `actionRequested`; for a contact it first asks at which of their computers.
-OLMainWindowCCDetailViewModelComposition
-ccDetailViewModelComposition(const std::shared_ptr<SampleAccount>& account,
-                             const std::shared_ptr<SampleAccountLoginViewModel>& login);
+OLMainWindowCCDetailViewModelComposition ccDetailViewModelComposition(const std::shared_ptr<SampleAccount>& account,
+                                                                      const Reader<bool>& isLoggedIn);
 
 } // namespace ol::sample

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core_ui/controls/Controls.h"
+#include "core_ui/layout/Layout.h"
+#include "foundation/Strings.h"
+#include "main_window_pages/meeting/MeetingPageTexts.h"
+
+namespace ol::ui {
+
+struct OLMainWindowMeetingView {
+    QPushButton* presentationButton = accentButton(L10nGlobal::IDS_TABPAGE_MEETING_PRESENTATION, u"present_to_all"_s);
+    QPushButton* videoChatButton = button(L10nGlobal::IDS_TABPAGE_MEETING_VIDEO_CALL, u"videocam"_s);
+    QPushButton* conferenceCallButton = button(L10nGlobal::IDS_TABPAGE_MEETING_CONFERENCE_CALL, u"call"_s);
+    QPushButton* scheduleButton = button(L10nGlobal::IDS_TABPAGE_MEETING_SCHEDULE, u"event"_s);
+    QPushButton* myMeetingsButton = button(L10nGlobal::IDS_TABPAGE_MEETING_MY_MEETINGS, u"list"_s);
+
+    QComboBox* idComboBox = editableComboBox();
+    QLineEdit* participantName = textField();
+    QPushButton* joinButton = accentButton();
+
+    QWidget* root =
+        Row{
+            grow(Card{
+                heading(L10nGlobal::IDS_TABPAGE_MEETING_HOST_TITLE),
+                note(L10nGlobal::IDS_TABPAGE_MEETING_HOST_INFO),
+                space(Gap::Tiny),
+                Row{presentationButton, videoChatButton},
+                conferenceCallButton,
+                space(Gap::Small),
+                separator(),
+                space(Gap::Small),
+                heading(L10nGlobal::IDS_TABPAGE_MEETING_PLAN_TITLE),
+                Row{scheduleButton, myMeetingsButton},
+            }),
+            grow(Card{
+                heading(L10nGlobal::IDS_TABPAGE_MEETING_JOIN_TITLE),
+                note(L10nGlobal::IDS_TABPAGE_MEETING_JOIN_INFO),
+                space(Gap::Tiny),
+                Form{{L10nGlobal::IDS_TABPAGE_MEETING_IDENTIFIER, idComboBox},
+                     {L10nGlobal::IDS_TABPAGE_MEETING_YOUR_NAME, participantName}},
+                space(Gap::Tiny),
+                joinButton,
+            }),
+        }
+            .gap(Gap::Large);
+};
+
+} // namespace ol::ui

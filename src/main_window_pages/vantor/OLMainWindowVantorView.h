@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core_ui/controls/Controls.h"
+#include "core_ui/controls/OLMouseDownComboBox.h"
+#include "core_ui/layout/Layout.h"
+#include "foundation/Strings.h"
+#include "main_window_pages/vantor/VantorPageTexts.h"
+
+namespace ol::ui {
+
+struct OLMainWindowVantorView {
+    /// A paragraph that ends in a link, and emits `linkActivated` for it.
+    static QLabel* linkedParagraph(const QString& text, const QString& linkTitle)
+    {
+        auto* label = new QLabel;
+        label->setTextFormat(Qt::RichText);
+        label->setText(uR"(%1 <a href="#" style="text-decoration: none">%2</a>)"_s.arg(text.toHtmlEscaped(),
+                                                                                       linkTitle.toHtmlEscaped()));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                       | Qt::LinksAccessibleByKeyboard);
+        label->setWordWrap(true);
+        return label;
+    }
+
+    QLabel* infoTextField =
+        linkedParagraph(L10nGlobal::IDS_TABPAGE_VANTOR_INFO_TEXT, L10nGlobal::IDS_TABPAGE_VANTOR_VIDEO_LINK_LABEL);
+    OLMouseDownComboBox* idComboBox = new OLMouseDownComboBox;
+    QPushButton* connectButton = accentButton();
+    QPushButton* inviteButton = button(L10nGlobal::IDS_TABPAGE_VANTOR_INVITE_BUTTON, u"sms"_s);
+    QWidget* invitation = Card{
+        heading(L10nGlobal::IDS_TABPAGE_VANTOR_INVITE_TITLE),
+        note(L10nGlobal::IDS_TABPAGE_VANTOR_INVITE_INFO),
+        space(Gap::Tiny),
+        inviteButton,
+    };
+    QPushButton* productLink = linkButton(L10nGlobal::IDS_TABPAGE_VANTOR_PRODUCT_LINK_LABEL);
+
+    QWidget* root =
+        Column{
+            infoTextField,
+            Card{
+                heading(L10nGlobal::IDS_TABPAGE_VANTOR_CONNECT_TITLE),
+                Row{grow(Form{{L10nGlobal::IDS_TABPAGE_VANTOR_IDENTIFIER, idComboBox}}), trailing(connectButton)},
+            },
+            invitation,
+            productLink,
+        }
+            .gap(Gap::Large);
+};
+
+} // namespace ol::ui
