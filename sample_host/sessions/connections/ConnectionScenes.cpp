@@ -9,9 +9,9 @@ namespace {
 using Open = std::function<void(Stage&)>;
 using Act = std::function<void(SampleConnection&)>;
 
-SamplePartner mara()
+SamplePartner ingrid()
 {
-    return {.name = u"Mara Lindqvist"_s, .accountId = 2};
+    return {.name = u"Ingrid Lindqvist"_s, .accountId = 2};
 }
 
 SampleConnections& connectionsOn(Stage& stage)
@@ -24,7 +24,7 @@ SampleConnections& connectionsOn(Stage& stage)
 Open outgoing(const Act& act = [](SampleConnection&) {})
 {
     return [act](Stage& stage) {
-        const auto connection = connectionsOn(stage).controlComputer(mara());
+        const auto connection = connectionsOn(stage).controlComputer(ingrid());
         connection->screen->connectDirectly();
         stage.settle();
         act(*connection);
@@ -34,7 +34,7 @@ Open outgoing(const Act& act = [](SampleConnection&) {})
 Open incoming(const Act& act)
 {
     return [act](Stage& stage) {
-        const auto connection = connectionsOn(stage).acceptRemoteControl(mara());
+        const auto connection = connectionsOn(stage).acceptRemoteControl(ingrid());
         stage.settle();
         act(*connection);
     };
@@ -51,7 +51,7 @@ Open reporting(Connector connector, Report report, Args... args)
 void showIncoming(Stage& stage)
 {
     SampleConnections& connections = connectionsOn(stage);
-    connections.acceptRemoteControl(mara());
+    connections.acceptRemoteControl(ingrid());
     connections.acceptFileTransfer({.name = u"Tomas Brandt"_s, .accountId = 3});
 }
 
@@ -65,8 +65,8 @@ const Scenes scenes{
     {u"sessions/connections/outgoing/asking"_s,
      [](Stage& stage) { connectionsOn(stage).controlComputer({.asksForConfirmation = true}); }},
     {u"sessions/connections/incoming"_s, showIncoming},
-    {u"sessions/connections/pending"_s, [](Stage& stage) { connectionsOn(stage).waitForSupporter(mara()); }},
-    {u"sessions/connections/file_transfer"_s, [](Stage& stage) { connectionsOn(stage).transferFiles(mara()); }},
+    {u"sessions/connections/pending"_s, [](Stage& stage) { connectionsOn(stage).waitForSupporter(ingrid()); }},
+    {u"sessions/connections/file_transfer"_s, [](Stage& stage) { connectionsOn(stage).transferFiles(ingrid()); }},
     {u"sessions/connections/direction/question"_s, outgoing(&C::partnerAsksToSwitchSides)},
     {u"sessions/connections/direction/denied"_s, reporting(&C::changeDirection, &Direction::changeDirectionDenied)},
     {u"sessions/connections/direction/restricted"_s,
