@@ -63,7 +63,7 @@ public:
     OLAutoJoinMeetingViewModelFactory
     autoJoinMeetingViewModelFactory(std::shared_ptr<OLMainWindowMeetingJoinViewModel> joinViewModel);
 
-    /// Adds a button, such as one for an incoming connection.
+    /// Adds a button, such as one for an incoming connection. It replaces one with the same title.
     void add(OutsideEvent event);
     /// Does what the button with that title does. False if there is none.
     bool cause(const QString& title);

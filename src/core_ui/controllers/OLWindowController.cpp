@@ -1,6 +1,8 @@
 #include "core_ui/controllers/OLWindowController.h"
 
 #include "core_ui/controllers/OLViewController.h"
+#include "core_ui/controllers/WindowNotifications.h"
+#include "foundation/NotificationCenter.h"
 
 namespace ol {
 
@@ -30,6 +32,7 @@ OLWindow* OLWindowController::window()
         created->setContent(content);
     connectHooks();
     windowDidLoad();
+    NotificationCenter::post(OLWindowControllerDidLoadWindowNotification, this);
     return created;
 }
 

@@ -59,7 +59,8 @@ void OLCreativeWindowController::windowWillClose()
     m_wasClosed = true;
     m_webView->clear();
     m_timer.stop();
-    m_blockRemoteInputViewModel->unblockRemoteInput();
+    if (m_blockRemoteInputViewModel)
+        m_blockRemoteInputViewModel->unblockRemoteInput();
 }
 
 bool OLCreativeWindowController::handleLink(const WebLink& link)
@@ -95,7 +96,7 @@ void OLCreativeWindowController::pageDidLoad()
 
 void OLCreativeWindowController::present()
 {
-    if (m_viewModel->shouldBlockRemoteInput.get())
+    if (m_blockRemoteInputViewModel && m_viewModel->shouldBlockRemoteInput.get())
         m_blockRemoteInputViewModel->blockRemoteInput(window()->windowNumber());
     if (const auto displayTime = m_viewModel->creativeDisplayTimeoutInterval.get(); displayTime.count() > 0)
         m_timer.start(this, displayTime, [this] { closeCreative(); });

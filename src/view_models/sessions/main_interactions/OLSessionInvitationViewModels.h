@@ -23,9 +23,9 @@ struct OLInvitation {
 };
 
 struct OLCallInvitation : OLInvitation {
-    /// The user is in a call, which the sender asks to join.
+    /// The user is in a call, and is asked to let the sender in.
     bool activeCall = false;
-    /// The sender calls back. Does not count during an active call.
+    /// The sender answers a call by inviting the user into their own. Does not count during an active call.
     bool isCounterInvitation = false;
 };
 
