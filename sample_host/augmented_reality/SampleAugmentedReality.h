@@ -35,6 +35,9 @@ public:
     const std::shared_ptr<SampleTranslation> translation;
     const std::shared_ptr<SampleSessionReport> report;
 
+protected:
+    void didConstruct() override;
+
 private:
     int m_screenshots = 0;
 };
