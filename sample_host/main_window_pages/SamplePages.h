@@ -10,6 +10,7 @@
 #include "sample_host/main_window_pages/meeting/SampleMeetingPage.h"
 #include "sample_host/main_window_pages/onboarding/SampleOnboarding.h"
 #include "sample_host/main_window_pages/partners/SamplePartnersPage.h"
+#include "sample_host/main_window_pages/remote_control/SampleDialer.h"
 #include "sample_host/main_window_pages/remote_control/SampleRCIncomingViewModel.h"
 #include "sample_host/main_window_pages/status/SampleStatusViewModel.h"
 #include "sample_host/main_window_pages/vantor/SampleVantorPage.h"
@@ -30,7 +31,6 @@ class OLViewControllerFactory;
 
 namespace ol::sample {
 
-class SampleDialer;
 class SampleRemoteAccess;
 class SampleUnattendedAccess;
 
@@ -51,8 +51,7 @@ struct PageServices {
 /// The data behind the main window's pages, and their view models. It starts online and signed in.
 class SamplePages : public Object {
 public:
-    /// How long a connection takes to set up, on the desktop's clock.
-    static constexpr std::chrono::milliseconds connectingTime{600};
+    static constexpr std::chrono::milliseconds connectingTime = SampleDialer::connectingTime;
 
     explicit SamplePages(std::shared_ptr<SampleSettings> settings = std::make_shared<SampleSettings>());
 

@@ -9,7 +9,7 @@ namespace ol::sample {
 class Stage;
 
 /// A sidebar and its pages without the rest of the main window, for scenes and tests. It answers the mediators:
-/// asked to sign in, it does so at once.
+/// asked to sign in, it does so without a dialog.
 class SamplePagesWindow final : public OLWindowController,
                                 public OLLoginMediatorDelegate,
                                 public OLDiscoveryMediatorDelegate {

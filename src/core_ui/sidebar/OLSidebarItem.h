@@ -32,7 +32,7 @@ struct OLSidebarItemData {
     Reader<bool> canShowView = true;
     bool saveSelection = true;
     std::optional<OLSidebarItemAccountData> accountData;
-    /// Empty for no badge.
+    /// Empty, or "0", for no badge.
     Reader<QString> badgeText;
 };
 

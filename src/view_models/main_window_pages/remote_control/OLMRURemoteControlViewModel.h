@@ -34,7 +34,8 @@ public:
 
     /// The user has typed. Updates `filteredItemList` before it returns.
     virtual void filterWithString(const QString& text) = 0;
-    /// `itemText` is what the list shows for the item, and becomes `displayString`.
+    /// `itemText` is what the list shows for the item, and becomes `displayString`. The nearby-devices entry is passed
+    /// too, and should change nothing.
     virtual void selectItem(const OLMRURemoteControlItem& item, const QString& itemText) = 0;
     virtual void deleteItem(const OLMRURemoteControlItem& item) = 0;
     virtual void updateAddPartnerVisibility() = 0;

@@ -1,0 +1,33 @@
+#include "core_ui/controls/OLMouseDownComboBox.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace ol {
+
+OLMouseDownComboBox::OLMouseDownComboBox(const QString& placeholder, QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(NoInsert);
+    setCompleter(nullptr);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(placeholder);
+    lineEdit()->setPlaceholderText(placeholder);
+    lineEdit()->installEventFilter(this);
+}
+
+void OLMouseDownComboBox::showPopup()
+{
+    m_mouseDownCallback();
+}
+
+bool OLMouseDownComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+        && isEnabled())
+        showPopup();
+    return QComboBox::eventFilter(watched, event);
+}
+
+} // namespace ol
