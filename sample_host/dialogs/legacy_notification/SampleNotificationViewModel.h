@@ -15,7 +15,7 @@ public:
     void loadInitialAccountPicture() override;
 
     /// Whose picture it shows.
-    quint64 accountId = 1002;
+    quint64 accountId = 1017;
     /// What a click does. At first it changes the text.
     Callback<void()> action;
     bool wasDismissed = false;

@@ -1,4 +1,3 @@
-#include "core_ui/desktop/Timer.h"
 #include "foundation/Strings.h"
 #include "foundation/Text.h"
 #include "sample_host/sessions/outside_events/Offering.h"
@@ -10,15 +9,14 @@ using Group = OutsideEvent::Group;
 using Invitation = SampleOutsideEvents::Invitation;
 
 constexpr quint64 secondsToAnswer = 30;
-constexpr std::chrono::seconds sendersPatience{2};
 
 struct Sender {
     QString name;
     quint64 accountId;
 };
 
-const Sender tomas{u"Tomas Lind"_s, 1002};
-const Sender ines{u"Ines Duarte"_s, 1001};
+const Sender tomas{u"Tomas Lind"_s, 1017};
+const Sender ines{u"Ines Duarte"_s, 1016};
 
 /// Numbers what comes in, so that the newest can be withdrawn. Invitations and forwarded sessions count together.
 class Inbox {
@@ -118,36 +116,17 @@ void offerForwardedSessions(SampleOutsideEvents& events, const std::shared_ptr<I
           [inbox](auto& delegate) { inbox->withdrawNewest(delegate); });
 }
 
-/// Invites someone who never answers.
-class SampleSenderViewModel : public Object, public OLSessionInvitationSenderViewModel {
-public:
-    void invite(SampleOutsideEvents& events, const OLSessionInvitationSenderFormats& formats)
-    {
-        const QStringList invitee{u"Wen Zhao"_s};
-        events.outcome.set(fillPlaceholders(formats.invitationSentFormatP1, invitee));
-        m_patience.start(this, sendersPatience, weakCallback(&events, [this, &events, formats, invitee] {
-                             events.outcome.set(u"The invitation ran out."_s);
-                             if (const auto receiver = delegate.lock()) {
-                                 receiver->sessionInvitationTimedOutWithTitle(
-                                     fillPlaceholders(formats.timeoutTitleFormatP1, invitee),
-                                     fillPlaceholders(formats.timeoutMessageFormatP1, invitee));
-                             }
-                         }));
-    }
-
-private:
-    Timer m_patience;
-};
-
+/// Its button has an invitation of the user's run out.
 OLSessionInvitationViewModelFactoryComposition::NewSender senderFactory(SampleOutsideEvents* events,
                                                                         const QString& title)
 {
-    return [held = sharedFrom(events), events, title](const OLSessionInvitationSenderFormats& formats) {
-        auto viewModel = make<SampleSenderViewModel>();
-        events->add(
-            {Group::SentInvitations, title, weakCallback(viewModel.get(), [events, formats, inviter = viewModel.get()] {
-                 inviter->invite(*events, formats);
-             })});
+    return [held = sharedFrom(events), title](const OLSessionInvitationSenderFormats& formats) {
+        auto viewModel = make<OLSessionInvitationSenderViewModel>();
+        offer(*held, Group::SentInvitations, title, viewModel, [formats](auto& delegate) {
+            const QStringList invitee{u"Wen Zhao"_s};
+            delegate.sessionInvitationTimedOutWithTitle(fillPlaceholders(formats.timeoutTitleFormatP1, invitee),
+                                                        fillPlaceholders(formats.timeoutMessageFormatP1, invitee));
+        });
         return viewModel;
     };
 }

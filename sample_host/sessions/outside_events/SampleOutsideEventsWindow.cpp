@@ -30,7 +30,7 @@ struct OutsideEventsWindow {
 
     QWidget* root =
         Column{
-            Column{heading(windowTitle), note(u"The sample has no network. Cause here what would come from it."_s)}
+            Column{heading(windowTitle), note(u"Cause here what would come over the network."_s)}
                 .gap(Gap::Tiny)
                 .margins(Gap::Window, Gap::Large),
             grow(Scroll(groups)),

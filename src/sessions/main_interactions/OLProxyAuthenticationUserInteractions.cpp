@@ -75,12 +75,20 @@ private:
     std::unique_ptr<ui::OLProxyAuthentificationWindow> m_view;
 };
 
+/// The proxy writes its own description, which must not push the buttons off the screen.
+QString shortened(const QString& description)
+{
+    constexpr qsizetype longest = 240;
+    const QString line = description.simplified();
+    return line.size() > longest ? QString(line.left(longest) + u'…') : line;
+}
+
 QString describeProxy(const QString& ipAndPort, const QString& description)
 {
-    const QString request = L10nGlobal::IDS_PROXY_AUTH_DESCRIPTION_TEMPLATE(ipAndPort);
-    return description.isEmpty()
-               ? request
-               : QString(request + u' ' + L10nGlobal::IDS_PROXY_AUTH_DESCRIPTION_MESSAGE(description));
+    QString text = L10nGlobal::IDS_PROXY_AUTH_DESCRIPTION_TEMPLATE(ipAndPort);
+    if (!description.isEmpty())
+        text += u' ' + L10nGlobal::IDS_PROXY_AUTH_DESCRIPTION_MESSAGE(shortened(description));
+    return text;
 }
 
 class OLProxyAuthenticationUserInteractions final : public Object,

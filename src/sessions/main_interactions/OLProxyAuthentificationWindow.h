@@ -10,8 +10,6 @@ namespace ol::ui {
 
 struct OLProxyAuthentificationWindow {
     static constexpr int width = 400;
-    /// The proxy writes part of the description, and must not be able to push the buttons off the screen.
-    static constexpr int maximumDescriptionHeight = 120;
 
     QLabel* descriptionText = note();
     QLineEdit* username = textField();
@@ -22,7 +20,7 @@ struct OLProxyAuthentificationWindow {
 
     QWidget* root = Page{
         title(L10nGlobal::IDS_PROXY_AUTH_TITLE),
-        Scroll(Column{descriptionText}).maximumHeight(maximumDescriptionHeight),
+        descriptionText,
         Form{{L10nGlobal::IDS_PROXY_SETTINGS_USER_NAME, username}, {L10nGlobal::IDS_PASSWORD, password}},
         saveCredentials,
         ButtonRow{cancelButton, okButton},
