@@ -4,10 +4,7 @@
 
 namespace ol::L10nGlobal {
 
-// The names of the editions
+/// The title of Prime's main window and of the setup assistant.
 OL_TEXT(IDS_MAINWINDOWTILE, "Orvalink");
-OL_TEXT(IDS_KEEPER_TITLE, "Keeper");
-OL_TEXT(IDS_PROMPTAID_TITLE, "Promptaid");
-OL_TEXT(IDS_MG_TITLE, "Meetgate");
 
 } // namespace ol::L10nGlobal

@@ -2,31 +2,17 @@
 
 #include "core_ui/assets/Assets.h"
 #include "main_window_pages/status/OLMainWindowStatusViewController.h"
+#include "shell/main_windows/CredentialsCard.h"
+#include "shell/main_windows/ModuleAppearance.h"
 #include "shell/main_windows/ModuleWindowFrame.h"
 #include "ui_base/OLPreferencesMediator.h"
+#include "view_models/main_window_pages/remote_control/OLMainWindowRCIncomingViewModel.h"
 #include "view_models/shell/main_windows/OLMainWindowModuleViewModel.h"
 #include "view_models/ui_base/OLCustomizationProperties.h"
 
 namespace ol {
 
 namespace {
-
-/// Invalid where the theme's colour holds.
-QColor customTextColor(const OLCustomizationProperties& customization)
-{
-    return customization.hasCustomProperties.get() ? customization.textColor.get().value_or(QColor()) : QColor();
-}
-
-std::optional<CustomerColors> customerColors(const OLCustomizationProperties& customization)
-{
-    const std::optional<QColor> background = customization.backgroundColor.get();
-    if (!background && !customization.hasCustomProperties.get())
-        return std::nullopt;
-
-    // A customer's logo and colours were chosen for a light window, whatever the theme is now.
-    return CustomerColors{.background = background.value_or(Theme::color(ColorRole::Window, Appearance::Light)),
-                          .text = customTextColor(customization)};
-}
 
 void showLogo(OLImageView* view, const QIcon& logo)
 {
@@ -69,6 +55,23 @@ void ModuleWindowController::bindFrame(const ui::ModuleWindowFrame& frame, const
 
     bindHidden(frame.betaLogo, m_viewModel->betaLogoHidden);
     onClick(frame.preferencesButton, &ModuleWindowController::showPreferences);
+}
+
+void ModuleWindowController::bindInstructions(QLabel* label, const Reader<QString>& standardText)
+{
+    bindText(label, [this, standardText] { return m_customization->text.get().value_or(standardText()); });
+}
+
+void ModuleWindowController::bindCredentials(const ui::CredentialsCard& card, OLMainWindowRCIncomingViewModel& incoming)
+{
+    bindText(card.identifier, [&incoming] { return orDash(incoming.orvalinkId.get()); });
+    bindText(card.password, [&incoming] { return orDash(incoming.orvalinkPassword.get()); });
+    bindEnabled(card.root, incoming.rcIncomingConnectionControlsEnabled);
+
+    bindVisible(card.refreshButton, incoming.showCreateNewRandomPassword);
+    bindEnabled(card.refreshButton, incoming.hasDynamicPassword);
+    bindTintedGlyph(card.refreshButton, u"refresh"_s);
+    onClick(card.refreshButton, [&incoming] { incoming.createNewRandomPassword(); });
 }
 
 void ModuleWindowController::bindTintedGlyph(QAbstractButton* button, const QString& glyph)

@@ -11,10 +11,12 @@ namespace ol {
 class OLColoredView;
 class OLCustomizationProperties;
 class OLMainWindowModuleViewModel;
+class OLMainWindowRCIncomingViewModel;
 class OLMainWindowStatusViewController;
 class OLPreferencesMediator;
 
 namespace ui {
+struct CredentialsCard;
 struct ModuleWindowFrame;
 }
 
@@ -32,10 +34,14 @@ protected:
     /// Call it from `windowDidLoad`. The title and logo are the edition's, for a customer who has none.
     void bindFrame(const ui::ModuleWindowFrame& frame, const QString& standardTitle, const QIcon& standardLogo);
 
-    /// Draws the button's glyph in the customer's text colour, while there is one.
-    void bindTintedGlyph(QAbstractButton* button, const QString& glyph);
+    /// Shows the customer's welcome text, else the edition's.
+    void bindInstructions(QLabel* label, const Reader<QString>& standardText);
+    /// The view model must live as long as this controller.
+    void bindCredentials(const ui::CredentialsCard& card, OLMainWindowRCIncomingViewModel& incoming);
 
 private:
+    /// Draws the button's glyph in the customer's text colour, while there is one.
+    void bindTintedGlyph(QAbstractButton* button, const QString& glyph);
     void showPreferences();
     void bindColors(OLColoredView* statusViewContainer);
 

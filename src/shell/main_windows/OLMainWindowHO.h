@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/main_windows/CredentialsCard.h"
 #include "shell/main_windows/ModuleWindowFrame.h"
 
 namespace ol::ui {
@@ -7,15 +8,9 @@ namespace ol::ui {
 struct OLMainWindowHO {
     ModuleWindowFrame frame;
     QLabel* instructions = note();
-    QLabel* identifier = figure();
-    QLabel* password = figure();
-    QToolButton* refreshButton = iconButton(QStringLiteral("refresh"), L10nGlobal::IDS_NEW_PASSWORD);
+    CredentialsCard credentials;
 
-    QWidget* credentials = Card{
-        {L10nGlobal::IDS_YOUR_ID, identifier},
-        {L10nGlobal::IDS_PASSWORD, Row{grow(password), refreshButton}},
-    };
-    QWidget* root = Page{frame.header, instructions, credentials};
+    QWidget* root = Page{frame.header, instructions, credentials.root};
 };
 
 } // namespace ol::ui

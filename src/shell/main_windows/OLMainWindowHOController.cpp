@@ -9,11 +9,6 @@ namespace ol {
 
 namespace {
 
-QString orDash(const QString& value)
-{
-    return value.isEmpty() ? u"-"_s : value;
-}
-
 class OLMainWindowHOController final : public ModuleWindowController {
 public:
     OLMainWindowHOController(const std::shared_ptr<OLMainWindowHOViewModel>& viewModel,
@@ -34,19 +29,8 @@ private:
     {
         ModuleWindowController::windowDidLoad();
         bindFrame(m_view->frame, L10nGlobal::IDS_HO_TITLE, icon(u"logo/helpora"_s));
-        bindText(m_view->instructions, [this] {
-            return m_viewModel->customizationProperties->text.get().value_or(L10nGlobal::IDS_HO_INSTRUCTIONS);
-        });
-
-        auto& incoming = *m_viewModel->rcViewModel;
-        bindText(m_view->identifier, [&incoming] { return orDash(incoming.orvalinkId.get()); });
-        bindText(m_view->password, [&incoming] { return orDash(incoming.orvalinkPassword.get()); });
-        bindEnabled(m_view->credentials, incoming.rcIncomingConnectionControlsEnabled);
-
-        bindVisible(m_view->refreshButton, incoming.showCreateNewRandomPassword);
-        bindEnabled(m_view->refreshButton, incoming.hasDynamicPassword);
-        bindTintedGlyph(m_view->refreshButton, u"refresh"_s);
-        onClick(m_view->refreshButton, [&incoming] { incoming.createNewRandomPassword(); });
+        bindInstructions(m_view->instructions, L10nGlobal::IDS_HO_INSTRUCTIONS);
+        bindCredentials(m_view->credentials, *m_viewModel->rcViewModel);
     }
 
     void windowWillClose() override { m_viewModel->terminateApp(); }

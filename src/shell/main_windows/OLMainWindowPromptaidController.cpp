@@ -1,0 +1,183 @@
+#include "shell/main_windows/OLMainWindowPromptaidController.h"
+
+#include "core_ui/assets/Assets.h"
+#include "shell/main_windows/ModuleWindowController.h"
+#include "shell/main_windows/OLMainWindowPromptaid.h"
+#include "ui_base/message_boxes/DelegatingRecoverableError.h"
+#include "ui_base/message_boxes/OLAlert.h"
+
+namespace ol {
+
+namespace {
+
+enum class RecoveryOption { Exit };
+
+QString recoverySuggestion(OLMainWindowPromptaidError error)
+{
+    return error == OLMainWindowPromptaidError::LoginFailed ? L10nGlobal::IDS_CHO_LIMITED_LOGIN_FAILED
+                                                            : L10nGlobal::IDS_PROMPTAID_INVALID_ASK_SUPPORTER;
+}
+
+QString recoverySuggestion(OLMainWindowPromptaidCaseError error)
+{
+    return error == OLMainWindowPromptaidCaseError::Other ? QString() : L10nGlobal::IDS_PROMPTAID_INVALID_ASK_SUPPORTER;
+}
+
+QString recoverySuggestion(OLMainWindowPromptaidTryRequestNewSessionIdError)
+{
+    return L10nGlobal::IDS_PROMPTAID_INVALID_ASK_SUPPORTER;
+}
+
+class OLMainWindowPromptaidController final : public ModuleWindowController,
+                                              public OLMainWindowPromptaidDelegate,
+                                              public ErrorRecoveryDelegate<RecoveryOption> {
+public:
+    OLMainWindowPromptaidController(const std::shared_ptr<OLMainWindowPromptaidViewModel>& viewModel,
+                                    std::shared_ptr<OLPreferencesMediator> preferencesMediator)
+        : ModuleWindowController(viewModel, viewModel->customizationProperties, std::move(preferencesMediator))
+        , m_viewModel(viewModel)
+    {
+    }
+
+    void canInitializeSession() override
+    {
+        m_viewModel->initializeSupportSession(presentingFailure<OLMainWindowPromptaidError>());
+    }
+
+    bool recoverFromError(OLMainWindowPromptaidCaseError error) override
+    {
+        if (error != OLMainWindowPromptaidCaseError::Closed && error != OLMainWindowPromptaidCaseError::Expired)
+            return false;
+        return m_viewModel->tryRequestNewSessionId(presentingFailure<OLMainWindowPromptaidTryRequestNewSessionIdError>());
+    }
+
+    void handleError(OLMainWindowPromptaidCaseError error) override { presentFailure(recoverySuggestion(error)); }
+
+    RecoveryOptions recoveryOptions() const override { return {{RecoveryOption::Exit, L10nGlobal::IDS_EXIT}}; }
+    void attemptRecovery(RecoveryOption) override { m_viewModel->terminateApp(); }
+
+private:
+    void didConstruct() override
+    {
+        m_viewModel->delegate = weakFrom(this);
+        m_viewModel->readyToConnect();
+        ModuleWindowController::didConstruct();
+
+        observeChanges(this, m_viewModel->sessionName, &OLMainWindowPromptaidController::sessionNameDidChange);
+        observeChanges(this, m_viewModel->sessionDescription,
+                       [this](const QString& description) { m_promptaidDescription.set(description); });
+    }
+
+    QWidget* loadWindow() override
+    {
+        m_view = std::make_unique<ui::OLMainWindowPromptaid>();
+        return m_view->root;
+    }
+
+    void windowDidLoad() override
+    {
+        ModuleWindowController::windowDidLoad();
+        bindFrame(m_view->frame, L10nGlobal::IDS_PROMPTAID_TITLE, icon(u"logo/promptaid"_s));
+
+        const auto& isServiceQueue = customization().isServiceQueue;
+        bindInstructions(m_view->instructions, [&isServiceQueue] {
+            return isServiceQueue.get() ? L10nGlobal::IDS_PROMPTAID_QUEUE_INSTRUCTIONS
+                                        : L10nGlobal::IDS_PROMPTAID_INSTRUCTIONS;
+        });
+        bindHidden(m_view->promptaidView, isServiceQueue);
+        bindVisible(m_view->promptaidWithNameView, isServiceQueue);
+        bindVisible(m_view->description, customization().isPromptaidDescriptionShown);
+
+        bindText(m_view->name, {[this] { return m_promptaidName.get().value_or(QString()); },
+                                [this](const QString& name) { setPromptaidName(name); }});
+        bindText(m_view->description, {[this] { return m_promptaidDescription.get().value_or(QString()); },
+                                       [this](const QString& description) { m_promptaidDescription.set(description); }});
+
+        bindVisible(m_view->updateInfoButton, isServiceQueue);
+        bindEnabled(m_view->updateInfoButton, [this] { return m_promptaidName.get().has_value(); });
+        onClick(m_view->updateInfoButton, &OLMainWindowPromptaidController::updateInfo);
+        bindEnabled(m_view->chatButton, m_viewModel->canStartChat);
+        onClick(m_view->chatButton, [this] { m_viewModel->startChat(); });
+
+        if (isServiceQueue.get()) {
+            window()->setDefaultButton(m_view->updateInfoButton);
+            window()->makeFirstResponder(m_view->name);
+        }
+    }
+
+    void windowWillClose() override { m_viewModel->terminateApp(); }
+
+    const OLHelporaCustomizationProperties& customization() const { return *m_viewModel->customizationProperties; }
+
+    void setPromptaidName(const QString& name)
+    {
+        m_promptaidName.set(name);
+        if (const auto sentName = takeNameToSend())
+            m_viewModel->updateSessionName(*sentName);
+    }
+
+    void updateInfo()
+    {
+        const auto name = takeNameToSend();
+        if (!name)
+            return;
+        if (customization().isPromptaidDescriptionShown.get())
+            m_viewModel->updateSessionName(*name, m_promptaidDescription.get());
+        else
+            m_viewModel->updateSessionName(*name);
+    }
+
+    /// Notes the name as sent, so that it is known when it comes back. None if there is nothing to send.
+    std::optional<QString> takeNameToSend()
+    {
+        if (!customization().isPromptaid.get() || !m_promptaidName.get())
+            return std::nullopt;
+        m_lastSentPromptaidNames.append(*m_promptaidName.get());
+        return m_promptaidName.get();
+    }
+
+    void sessionNameDidChange(const QString& name)
+    {
+        // A name of our own that comes back late must not undo what has been typed since.
+        if (m_lastSentPromptaidNames.removeAll(name) == 0)
+            setPromptaidName(name);
+    }
+
+    template <typename Failure>
+    OLMainWindowPromptaidViewModel::Completion<Failure> presentingFailure()
+    {
+        return weakCallback(this, [this](const tl::expected<void, Failure>& result) {
+            if (!result)
+                presentFailure(recoverySuggestion(result.error()));
+        });
+    }
+
+    void presentFailure(const QString& suggestion)
+    {
+        presentError(DelegatingRecoverableError(
+            {.errorDescription = L10nGlobal::IDS_ERROR, .recoverySuggestion = suggestion}, sharedFrom(this)));
+    }
+
+    const std::shared_ptr<OLMainWindowPromptaidViewModel> m_viewModel;
+    Observable<std::optional<QString>> m_promptaidName;
+    Observable<std::optional<QString>> m_promptaidDescription;
+    QStringList m_lastSentPromptaidNames;
+    std::unique_ptr<ui::OLMainWindowPromptaid> m_view;
+};
+
+} // namespace
+
+OLMainWindowPromptaidControllerFactory::OLMainWindowPromptaidControllerFactory(
+    OLMainWindowPromptaidViewModelFactory viewModelFactory, std::shared_ptr<OLPreferencesMediator> preferencesMediator)
+    : m_viewModelFactory(std::move(viewModelFactory))
+    , m_preferencesMediator(std::move(preferencesMediator))
+{
+}
+
+std::shared_ptr<OLWindowController> OLMainWindowPromptaidControllerFactory::newWindowController()
+{
+    const auto viewModel = m_viewModelFactory.newMainWindowPromptaidViewModel();
+    return viewModel ? make<OLMainWindowPromptaidController>(viewModel, m_preferencesMediator) : nullptr;
+}
+
+} // namespace ol
