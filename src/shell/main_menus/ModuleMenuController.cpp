@@ -10,7 +10,8 @@ namespace {
 
 class ModuleMenuController final : public EditionMenuController {
 public:
-    ModuleMenuController(std::shared_ptr<OLUIMainMenuViewModel> viewModel, MainMenuServices services, QString aboutTitle)
+    ModuleMenuController(std::shared_ptr<OLUIMainMenuViewModel> viewModel, MainMenuServices services,
+                         QString aboutTitle)
         : EditionMenuController(std::move(services), std::move(aboutTitle))
         , m_viewModel(std::move(viewModel))
     {

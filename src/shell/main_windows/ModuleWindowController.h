@@ -18,7 +18,7 @@ class OLPreferencesMediator;
 namespace ui {
 struct CredentialsCard;
 struct ModuleWindowFrame;
-}
+} // namespace ui
 
 /// What the main windows of the modules, which are all editions but Prime, have in common: a customer's logo, title
 /// and colours, a way to the preferences, and the connection status.

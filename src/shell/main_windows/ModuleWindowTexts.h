@@ -26,7 +26,8 @@ OL_TEXT(IDS_PROMPTAID_WAITING, "Waiting for your supporter");
 OL_TEXT(IDS_PROMPTAID_PROBLEM, "What do you need help with?");
 OL_TEXT(IDS_PROMPTAID_UPDATE_INFO, "Send request");
 OL_TEXT(IDS_PROMPTAID_START_CHAT, "Chat");
-OL_TEXT(IDS_PROMPTAID_INVALID_ASK_SUPPORTER, "This support request is no longer valid. Ask your supporter for a new one.");
+OL_TEXT(IDS_PROMPTAID_INVALID_ASK_SUPPORTER,
+        "This support request is no longer valid. Ask your supporter for a new one.");
 
 OL_TEXT(IDS_MG_TITLE, "Meetgate");
 OL_TEXT(IDS_MG_INSTRUCTIONS, "Enter the meeting identifier from your invitation.");

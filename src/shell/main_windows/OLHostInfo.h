@@ -16,7 +16,8 @@ struct OLHostInfo {
     QPushButton* okButton = accentButton(L10nGlobal::IDS_OK);
 
     QWidget* root = Page{
-        Row{imageView(applicationIcon(), Metric::LargeIcon), heading(L10nGlobal::IDS_HOSTINFO_HEADING)}.align(Align::Center),
+        Row{imageView(applicationIcon(), Metric::LargeIcon), heading(L10nGlobal::IDS_HOSTINFO_HEADING)}.align(
+            Align::Center),
         note(L10nGlobal::IDS_HOSTINFO_TEXT),
         Form{{L10nGlobal::IDS_YOUR_ID, identifier}},
         ButtonRow{doNotShowAgain, stretch, okButton},

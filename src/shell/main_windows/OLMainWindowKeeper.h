@@ -16,7 +16,8 @@ struct OLMainWindowKeeper {
     QWidget* requestHelpView = Row{grow(requestHelpText), requestHelpButton}.align(Align::Center);
 
     QPushButton* updateButton = button(L10nGlobal::IDS_KEEPER_UPDATE);
-    QWidget* updateView = Row{grow(paragraph(L10nGlobal::IDS_KEEPER_UPDATE_AVAILABLE)), updateButton}.align(Align::Center);
+    QWidget* updateView =
+        Row{grow(paragraph(L10nGlobal::IDS_KEEPER_UPDATE_AVAILABLE)), updateButton}.align(Align::Center);
 
     QWidget* root = Page{frame.header, instructions, credentials.root, requestHelpView, updateView};
 };

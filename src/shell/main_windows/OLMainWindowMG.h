@@ -21,7 +21,8 @@ struct OLMainWindowMG {
                 {L10nGlobal::IDS_MODULE_YOUR_NAME, participantName},
             },
             ButtonRow{joinButton},
-        }.gap(Gap::Large),
+        }
+            .gap(Gap::Large),
     };
 };
 

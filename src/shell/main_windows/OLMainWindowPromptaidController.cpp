@@ -48,7 +48,8 @@ public:
     {
         if (error != OLMainWindowPromptaidCaseError::Closed && error != OLMainWindowPromptaidCaseError::Expired)
             return false;
-        return m_viewModel->tryRequestNewSessionId(presentingFailure<OLMainWindowPromptaidTryRequestNewSessionIdError>());
+        return m_viewModel->tryRequestNewSessionId(
+            presentingFailure<OLMainWindowPromptaidTryRequestNewSessionIdError>());
     }
 
     void handleError(OLMainWindowPromptaidCaseError error) override { presentFailure(recoverySuggestion(error)); }
@@ -90,8 +91,9 @@ private:
 
         bindText(m_view->name, {[this] { return m_promptaidName.get().value_or(QString()); },
                                 [this](const QString& name) { setPromptaidName(name); }});
-        bindText(m_view->description, {[this] { return m_promptaidDescription.get().value_or(QString()); },
-                                       [this](const QString& description) { m_promptaidDescription.set(description); }});
+        bindText(m_view->description,
+                 {[this] { return m_promptaidDescription.get().value_or(QString()); },
+                  [this](const QString& description) { m_promptaidDescription.set(description); }});
 
         bindVisible(m_view->updateInfoButton, isServiceQueue);
         bindEnabled(m_view->updateInfoButton, [this] { return m_promptaidName.get().has_value(); });

@@ -57,8 +57,9 @@ std::shared_ptr<OLUISetupAssistantPrime> OLUISetupAssistantFactoryPrime::createS
 
 std::shared_ptr<OLUISetupAssistantKeeper> OLUISetupAssistantFactoryKeeper::createSetupAssistantUI() const
 {
-    return make<OLUISetupAssistantKeeper>(viewModelFactory.newUISetupAssistantKeeperViewModel(),
-                                          make<OLUISetupAssistantMenuKeeperViewControllerFactoryImpl>(viewModelFactory));
+    return make<OLUISetupAssistantKeeper>(
+        viewModelFactory.newUISetupAssistantKeeperViewModel(),
+        make<OLUISetupAssistantMenuKeeperViewControllerFactoryImpl>(viewModelFactory));
 }
 
 } // namespace ol

@@ -19,7 +19,8 @@ protected:
     Menus loadMenus() override
     {
         const MenuEntry quit = quitItem([this] { m_viewModel->terminateApp(); });
-        return {.applicationTitle = L10nGlobal::IDS_ORVALINK_TITLE, .applicationItems = {quit}, .statusBarItems = {quit}};
+        return {
+            .applicationTitle = L10nGlobal::IDS_ORVALINK_TITLE, .applicationItems = {quit}, .statusBarItems = {quit}};
     }
 
 private:
@@ -55,7 +56,8 @@ OLUISetupAssistantMenuPrimeViewControllerFactoryImpl::OLUISetupAssistantMenuPrim
 {
 }
 
-std::shared_ptr<OLMainMenuViewController> OLUISetupAssistantMenuPrimeViewControllerFactoryImpl::newMainMenuViewController()
+std::shared_ptr<OLMainMenuViewController>
+OLUISetupAssistantMenuPrimeViewControllerFactoryImpl::newMainMenuViewController()
 {
     return make<OLUISetupAssistantMenuPrimeViewControllerImpl>(m_viewModelFactory.newUISetupAssistantPrimeViewModel());
 }
@@ -66,9 +68,11 @@ OLUISetupAssistantMenuKeeperViewControllerFactoryImpl::OLUISetupAssistantMenuKee
 {
 }
 
-std::shared_ptr<OLMainMenuViewController> OLUISetupAssistantMenuKeeperViewControllerFactoryImpl::newMainMenuViewController()
+std::shared_ptr<OLMainMenuViewController>
+OLUISetupAssistantMenuKeeperViewControllerFactoryImpl::newMainMenuViewController()
 {
-    return make<OLUISetupAssistantMenuKeeperViewControllerImpl>(m_viewModelFactory.newUISetupAssistantKeeperViewModel());
+    return make<OLUISetupAssistantMenuKeeperViewControllerImpl>(
+        m_viewModelFactory.newUISetupAssistantKeeperViewModel());
 }
 
 } // namespace ol

@@ -21,15 +21,17 @@ struct OLSetupAssistantPasswordPaneView {
     QLineEdit* passwordConfirmTextField = passwordField();
     QLabel* errorMessage = errorText();
 
-    QWidget* root = Column{
-        note(L10nGlobal::IDS_SETUPASSISTANT_UNATTENDED_TEXT),
-        Form{
-            {L10nGlobal::IDS_PASSWORD, passwordTextField},
-            {L10nGlobal::IDS_SETUPASSISTANT_CONFIRM_PASSWORD, passwordConfirmTextField},
-        },
-        errorMessage,
-        stretch,
-    }.gap(Gap::Medium);
+    QWidget* root =
+        Column{
+            note(L10nGlobal::IDS_SETUPASSISTANT_UNATTENDED_TEXT),
+            Form{
+                {L10nGlobal::IDS_PASSWORD, passwordTextField},
+                {L10nGlobal::IDS_SETUPASSISTANT_CONFIRM_PASSWORD, passwordConfirmTextField},
+            },
+            errorMessage,
+            stretch,
+        }
+            .gap(Gap::Medium);
 };
 
 } // namespace ol::ui

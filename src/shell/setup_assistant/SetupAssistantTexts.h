@@ -17,7 +17,8 @@ OL_TEXT(IDS_SETUPASSISTANT_PASSWORD_TOO_SHORT, "The password needs at least 6 ch
 OL_TEXT(IDS_SETUPASSISTANT_NO_IDENTICAL_PASSWORD, "The two passwords differ. Type them again.");
 
 OL_TEXT(IDS_SETUPASSISTANT_FINISHHEADER, "You are all set");
-OL_TEXT(IDS_SETUPASSISTANT_FINISHTEXT,
-        "The main window shows this computer's identifier. You can change your choices in the preferences at any time.");
+OL_TEXT(
+    IDS_SETUPASSISTANT_FINISHTEXT,
+    "The main window shows this computer's identifier. You can change your choices in the preferences at any time.");
 
 } // namespace ol::L10nGlobal

@@ -2,7 +2,7 @@
 #include "core_ui/controls/OLImageView.h"
 #include "core_ui/theme/Theme.h"
 #include "foundation/CommonTexts.h"
-#include "sample_host/shell/main_windows/SampleHelporaViewModel.h"
+#include "sample_host/shell/main_windows/SampleModuleViewModels.h"
 #include "sample_host/ui_base/SampleCustomization.h"
 #include "sample_host/ui_base/preferences/SamplePreferencesMediator.h"
 #include "shell/main_windows/OLMainWindowHOController.h"
@@ -25,7 +25,8 @@ protected:
         return viewModel->visibilityViewModel->delegate.lock();
     }
 
-    const std::shared_ptr<sample::SampleHelporaViewModel> viewModel = make<sample::SampleHelporaViewModel>();
+    const std::shared_ptr<sample::SampleHost> host = make<sample::SampleHost>();
+    const std::shared_ptr<sample::SampleHelporaViewModel> viewModel = make<sample::SampleHelporaViewModel>(*host);
     const std::shared_ptr<MockPreferencesMediator> preferences = make<MockPreferencesMediator>();
     const std::shared_ptr<OLWindowController> controller =
         OLMainWindowHOControllerFactory(viewModel, preferences).newWindowController();

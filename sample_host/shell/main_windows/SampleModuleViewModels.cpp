@@ -1,0 +1,91 @@
+#include "sample_host/shell/main_windows/SampleModuleViewModels.h"
+
+#include "foundation/MainQueue.h"
+
+namespace ol::sample {
+
+SampleHelporaViewModel::SampleHelporaViewModel(const SampleHost& host)
+    : SampleModuleViewModel(host)
+{
+    rcViewModel = host.rcViewModel;
+}
+
+SampleKeeperViewModel::SampleKeeperViewModel(const SampleHost& host)
+    : SampleModuleViewModel(host)
+{
+    rcViewModel = host.rcViewModel;
+    updateViewModel = host.updateViewModel;
+    requestHelpViewModel.set(make<SampleRequestHelpViewModel>());
+    showsRequestHelpView.set(true);
+
+    hostInfoViewModel = make<OLHostInfoViewModel>();
+    hostInfoViewModel->customizationProperties = customizationProperties;
+    hostInfoViewModel->rcIncomingViewModel = rcViewModel;
+    hostInfoViewModel->hostInfoStateViewModel = hostInfoState;
+}
+
+SampleMeetgateViewModel::SampleMeetgateViewModel(const SampleHost& host,
+                                                 std::shared_ptr<OLMainWindowMeetingJoinViewModel> join)
+    : SampleModuleViewModel(host)
+{
+    joinMeetingViewModel = std::move(join);
+}
+
+SamplePromptaidViewModel::SamplePromptaidViewModel(const SampleHost& host)
+    : SampleModuleViewModel(host)
+    , m_status(host.statusViewModel)
+{
+    customizationProperties->isPromptaid.set(true);
+    customizationProperties->isServiceQueue.set(true);
+    customizationProperties->isPromptaidDescriptionShown.set(true);
+}
+
+OLMainWindowPromptaidViewModelFactory SamplePromptaidViewModel::factory()
+{
+    return {[self = sharedFrom(this)] { return self; }};
+}
+
+void SamplePromptaidViewModel::readyToConnect()
+{
+    dispatchAsync(this, [this] {
+        if (const auto window = delegate.lock())
+            window->canInitializeSession();
+    });
+}
+
+void SamplePromptaidViewModel::initializeSupportSession(Completion<OLMainWindowPromptaidError> completion)
+{
+    dispatchAsync(this, [this, completion] {
+        if (m_status->connectivity.get() != Connectivity::Online) {
+            completion(tl::unexpected(OLMainWindowPromptaidError::LoginFailed));
+            return;
+        }
+        sessionName.set(u"Mara Holm"_s);
+        canStartChat.set(true);
+        completion({});
+    });
+}
+
+bool SamplePromptaidViewModel::tryRequestNewSessionId(
+    Completion<OLMainWindowPromptaidTryRequestNewSessionIdError> completion)
+{
+    dispatchAsync(
+        this, [completion] { completion(tl::unexpected(OLMainWindowPromptaidTryRequestNewSessionIdError::Refused)); });
+    return true;
+}
+
+void SamplePromptaidViewModel::updateSessionName(const QString& name)
+{
+    dispatchAsync(this, [this, name] { sessionName.set(name); });
+}
+
+void SamplePromptaidViewModel::updateSessionName(const QString& name, const std::optional<QString>& description)
+{
+    dispatchAsync(this, [this, name, description] {
+        sessionName.set(name);
+        sessionDescription.set(description.value_or(QString()));
+        didSendRequest.post();
+    });
+}
+
+} // namespace ol::sample

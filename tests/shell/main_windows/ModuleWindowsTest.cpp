@@ -1,0 +1,182 @@
+#include "core_ui/controllers/OLWindowController.h"
+#include "foundation/CommonTexts.h"
+#include "sample_host/shell/main_windows/SampleModuleViewModels.h"
+#include "shell/main_windows/ModuleWindowTexts.h"
+#include "shell/main_windows/OLMainWindowKeeperController.h"
+#include "shell/main_windows/OLMainWindowPromptaidController.h"
+#include "tests/support/MessageBoxes.h"
+#include "tests/support/UiTest.h"
+
+#include <QPlainTextEdit>
+
+namespace ol::test {
+namespace {
+
+using namespace L10nGlobal;
+
+struct SlowRequestHelp : sample::SampleRequestHelpViewModel {
+    void initializeSupportSessionWithCompletionHandler(Completion<OLInitializeSupportSessionError> completion) override
+    {
+        answer = std::move(completion);
+    }
+
+    Completion<OLInitializeSupportSessionError> answer;
+};
+
+class KeeperWindowTest : public UiTest {
+protected:
+    std::shared_ptr<OLWindowController> newController() const
+    {
+        return OLMainWindowKeeperControllerFactory(viewModel, host->preferencesMediator).newWindowController();
+    }
+
+    const std::shared_ptr<sample::SampleHost> host = make<sample::SampleHost>();
+    const std::shared_ptr<sample::SampleKeeperViewModel> viewModel = make<sample::SampleKeeperViewModel>(*host);
+};
+
+TEST_F(KeeperWindowTest, OffersTheHostInformationUntilItIsDismissedForGood)
+{
+    EXPECT_FALSE(stage.keep(newController())->isWindowVisible());
+    click(nullptr, IDS_HOSTINFO_DO_NOT_SHOW_AGAIN);
+    EXPECT_FALSE(viewModel->hostInfoState->savedShowInfoWindow.has_value());
+    click(nullptr, IDS_OK);
+    EXPECT_EQ(viewModel->hostInfoState->savedShowInfoWindow, false);
+
+    stage.keep(newController());
+    EXPECT_FALSE(Application::hasVisibleWindows());
+}
+
+TEST_F(KeeperWindowTest, AsksForHelpOnceTheSessionIsInitialised)
+{
+    const auto help = make<SlowRequestHelp>();
+    help->sessionInitialized.set(false);
+    viewModel->requestHelpViewModel.set(help);
+    const auto controller = newController();
+    stage.show(controller);
+    OLWindow* window = controller->window();
+
+    click(window, IDS_KEEPER_REQUEST_HELP);
+    EXPECT_FALSE(findButton(window, IDS_KEEPER_REQUEST_HELP)->isEnabled());
+    NextBox failure;
+    help->answer.take()(tl::unexpected(OLInitializeSupportSessionError::Failed));
+    EXPECT_EQ(failure.message, IDS_CHO_LIMITED_LOGIN_FAILED());
+    EXPECT_FALSE(window->attachedSheet());
+
+    click(window, IDS_KEEPER_REQUEST_HELP);
+    help->answer.take()({});
+    ASSERT_TRUE(window->attachedSheet());
+    EXPECT_TRUE(help->isRequestingHelp.get());
+    pressKey(window->attachedSheet(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isRequestingHelp.get());
+
+    help->sessionInitialized.set(true);
+    click(window, IDS_KEEPER_REQUEST_HELP);
+    EXPECT_FALSE(help->answer);
+    EXPECT_TRUE(window->attachedSheet());
+}
+
+TEST_F(KeeperWindowTest, ShowsWhatTheHostOffersAndInstallsAnUpdate)
+{
+    const auto controller = newController();
+    stage.show(controller);
+    OLWindow* window = controller->window();
+    EXPECT_FALSE(shows(window, IDS_KEEPER_UPDATE));
+
+    viewModel->passwordFieldHidden.set(true);
+    viewModel->showsRequestHelpView.set(false);
+    viewModel->updateViewModel->updateAvailable.set(true);
+    settle();
+    EXPECT_FALSE(shows(window, host->rcViewModel->orvalinkPassword.get()));
+    EXPECT_FALSE(shows(window, IDS_PASSWORD));
+    EXPECT_FALSE(shows(window, IDS_KEEPER_REQUEST_HELP));
+
+    click(window, IDS_KEEPER_UPDATE);
+    EXPECT_EQ(shownBox().sheetParent, window);
+    shownBox().pressDefault();
+    EXPECT_FALSE(shows(window, IDS_KEEPER_UPDATE));
+}
+
+/// Records what it is sent, and reports nothing back by itself.
+struct SilentPromptaid : sample::SamplePromptaidViewModel {
+    using SamplePromptaidViewModel::SamplePromptaidViewModel;
+
+    void readyToConnect() override {}
+    void updateSessionName(const QString& name) override { sent.append(name); }
+    void updateSessionName(const QString& name, const std::optional<QString>& description) override
+    {
+        sent.append(name + u": "_s + description.value_or(u"none"_s));
+    }
+
+    QStringList sent;
+};
+
+class PromptaidWindowTest : public UiTest {
+protected:
+    PromptaidWindowTest() { stage.show(controller); }
+
+    const std::shared_ptr<sample::SampleHost> host = make<sample::SampleHost>();
+    const std::shared_ptr<SilentPromptaid> viewModel = make<SilentPromptaid>(*host);
+    const std::shared_ptr<OLWindowController> controller =
+        OLMainWindowPromptaidControllerFactory(viewModel->factory(), host->preferencesMediator).newWindowController();
+    OLWindow* const window = controller->window();
+};
+
+TEST_F(PromptaidWindowTest, TellsItsOwnNamesFromTheHosts)
+{
+    QLineEdit* name = findField(window, IDS_MODULE_YOUR_NAME);
+    typeInto(name, u"Al"_s);
+    viewModel->sessionName.set(u"A"_s);
+    EXPECT_EQ(name->text(), u"Al"_s);
+    viewModel->sessionName.set(u"Al"_s);
+    EXPECT_EQ(std::exchange(viewModel->sent, {}), (QStringList{u"A"_s, u"Al"_s}));
+
+    for (int report = 0; report < 2; ++report)
+        viewModel->sessionName.set(u"Bea"_s);
+    EXPECT_EQ(name->text(), u"Bea"_s);
+    EXPECT_EQ(viewModel->sent, QStringList{u"Bea"_s});
+}
+
+TEST_F(PromptaidWindowTest, SendsTheDescriptionOnlyWithTheRequestAndWhereItIsShown)
+{
+    auto& customization = *viewModel->customizationProperties;
+    typeInto(findField(window, IDS_MODULE_YOUR_NAME), u"A"_s);
+    click(window, IDS_PROMPTAID_UPDATE_INFO);
+    typeInto(find<QPlainTextEdit>(window), u"No sound"_s);
+    click(window, IDS_PROMPTAID_UPDATE_INFO);
+    viewModel->sessionDescription.set(u"No picture"_s);
+    EXPECT_EQ(find<QPlainTextEdit>(window)->toPlainText(), u"No picture"_s);
+
+    customization.isPromptaidDescriptionShown.set(false);
+    settle();
+    click(window, IDS_PROMPTAID_UPDATE_INFO);
+    customization.isPromptaid.set(false);
+    click(window, IDS_PROMPTAID_UPDATE_INFO);
+    EXPECT_EQ(viewModel->sent, (QStringList{u"A"_s, u"A: none"_s, u"A: No sound"_s, u"A"_s}));
+}
+
+TEST_F(PromptaidWindowTest, EveryErrorCanOnlyBeLeftByQuitting)
+{
+    using enum OLMainWindowPromptaidCaseError;
+    const auto delegate = viewModel->delegate.lock();
+    EXPECT_FALSE(delegate->recoverFromError(Invalid));
+    EXPECT_FALSE(delegate->recoverFromError(Other));
+
+    host->statusViewModel->connectivity.set(sample::Connectivity::Offline);
+    const std::pair<std::function<void()>, QString> failures[]{
+        {[&] { delegate->canInitializeSession(); }, IDS_CHO_LIMITED_LOGIN_FAILED},
+        {[&] { EXPECT_TRUE(delegate->recoverFromError(Expired)); }, IDS_PROMPTAID_INVALID_ASK_SUPPORTER},
+        {[&] { delegate->handleError(Invalid); }, IDS_PROMPTAID_INVALID_ASK_SUPPORTER},
+        {[&] { delegate->handleError(Other); }, QString()},
+    };
+    for (const auto& [cause, suggestion] : failures) {
+        NextBox alert;
+        cause();
+        settle();
+        EXPECT_EQ(alert.message, suggestion);
+        EXPECT_EQ(alert.buttons, QStringList{IDS_EXIT()});
+        EXPECT_EQ(std::exchange(terminations, 0), 1);
+    }
+}
+
+} // namespace
+} // namespace ol::test
