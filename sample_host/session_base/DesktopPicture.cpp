@@ -113,8 +113,10 @@ void DesktopPicture::paintMonitor(QPainter& painter, const QRect& monitor, int n
         painter.fillRect(bar, QColor(10, 18, 28, 205));
         paintText(painter, bar.adjusted(20, 0, -20, 0), Qt::AlignVCenter, u"Monitor %1"_s.arg(number + 1), Qt::white,
                   fontOfSize(16, TypeStyle::Strong));
-        paintText(painter, bar.adjusted(20, 0, -20, 0), Qt::AlignVCenter | Qt::AlignRight,
-                  u"Drag a window, type a note or draw a sketch"_s, QColor(0xC5D0DC), fontOfSize(16));
+        if (look.showsHint) {
+            paintText(painter, bar.adjusted(20, 0, -20, 0), Qt::AlignVCenter | Qt::AlignRight,
+                      u"Drag a window, type a note or draw a sketch"_s, QColor(0xC5D0DC), fontOfSize(16));
+        }
     }
 }
 

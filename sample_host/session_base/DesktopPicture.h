@@ -22,6 +22,8 @@ public:
         bool showsWallpaper = true;
         bool showsSingleWindow = false;
         bool isLocked = false;
+        /// The line that says what can be done with the desktop.
+        bool showsHint = true;
     };
 
     void paint(QPainter& painter, const QRect& area, const Look& look) const;

@@ -2,7 +2,7 @@
 
 #include "foundation/MainQueue.h"
 #include "sample_host/session_base/SampleSession.h"
-#include "sample_host/session_windows/remote_control/SampleRemoteScreen.h"
+#include "sample_host/session_windows/remote_control/SampleScreenList.h"
 
 #include <utility>
 

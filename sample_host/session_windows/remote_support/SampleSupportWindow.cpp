@@ -101,7 +101,7 @@ constexpr auto ChatBody = R"html(
 QVariantMap describe(SampleScreenModule::State state)
 {
     using enum SampleScreenModule::State;
-    const QString text = state == Idle          ? u"See your partner's screen, and work with their mouse and keyboard."_s
+    const QString text = state == Idle ? u"See your partner's screen, and work with their mouse and keyboard."_s
                          : state == InOwnWindow ? u"The screen is open in a window of its own."_s
                                                 : u"Connecting…"_s;
     return {{u"text"_s, text}, {u"canStart"_s, state == Idle}};

@@ -128,7 +128,7 @@ void SamplePlayer::drawScreen()
     const QRect area = changed.boundingRect() & Monitor;
     QPainter painter(&m_picture->frame);
     painter.setClipRect(area);
-    m_desktop.paint(painter, area, {});
+    m_desktop.paint(painter, area, {.showsHint = false});
     screen->imageBufferViewModel->invalidateRectCallback(area);
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/MainQueue.h"
 #include "sample_host/dialogs/feedback/SampleFeedback.h"
 #include "sample_host/session_windows/file_transfer/SampleFileTransferWindowViewModel.h"
-#include "sample_host/session_windows/remote_control/SampleRemoteScreen.h"
+#include "sample_host/session_windows/remote_control/SampleScreenList.h"
 #include "sample_host/session_windows/remote_control/waiting_room/SampleWaitingRooms.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "sample_host/ui_base/preferences/SamplePreferencesMediator.h"
@@ -39,22 +39,6 @@ auto giving(std::shared_ptr<ViewModel> viewModel)
 }
 
 /// Reports its one screen as soon as it is started.
-class ScreenList : public OLRemoteControlRemoteScreenListViewModel {
-public:
-    explicit ScreenList(std::shared_ptr<SampleRemoteScreen> screen)
-        : m_screen(std::move(screen))
-    {
-    }
-
-    void start() override
-    {
-        if (const auto ui = delegate.lock())
-            ui->addedRemoteScreenWithViewModel(m_screen);
-    }
-
-private:
-    const std::shared_ptr<SampleRemoteScreen> m_screen;
-};
 
 /// The window of a connection that is for nothing else, and so ends with it.
 class LastFileTransferWindow : public SampleFileTransferWindowViewModel {
@@ -209,7 +193,7 @@ std::shared_ptr<SampleConnection> SampleConnections::controlComputer(const Sampl
     });
 
     uiSession->runningSessionAdded({
-        .remoteScreenListViewModelFactory = {[screen] { return make<ScreenList>(screen); }},
+        .remoteScreenListViewModelFactory = {[screen] { return make<SampleScreenList>(screen); }},
         .panelViewModels = panelViewModels(*connection->session),
         .userInteractionsFactory = outgoingInteractions(*connection),
         .uiSessionState = m_uiSessionState,

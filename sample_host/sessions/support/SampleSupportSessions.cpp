@@ -77,7 +77,8 @@ struct SampleSupportSessions::Running : Object {
         // The support session goes on serving the connection's recordings.
         screenSharing->runningSessionAdded(
             startup(session, [screenModule](auto& ui) { ui.rsScreenSharingReadyWithViewModel(screenModule); }),
-            std::static_pointer_cast<OLRemoteSupportClientUISession>(uiSession), *userInteractions(*make<SampleSession>()));
+            std::static_pointer_cast<OLRemoteSupportClientUISession>(uiSession),
+            *userInteractions(*make<SampleSession>()));
     }
 
     void endScreenSharing()

@@ -42,6 +42,7 @@ void OLSessionPlayerVideoCollectionView::setVideos(QList<OLSessionPlayerVideoVie
         ui::append(m_column, ui::leading(tile));
         m_tiles.append(tile);
     }
+    ui::append(m_column, ui::stretch);
 }
 
 } // namespace ol

@@ -43,6 +43,7 @@ std::vector<OLToolbarItemParameter> OLSessionPlayerWindowToolbarController::defa
     // In the fixed-width font, or the buttons beside it would shift with every second.
     QLabel* timer = ui::label();
     timer->setFont(Theme::font(TypeStyle::Code));
+    timer->setContentsMargins(Gap::Small, 0, Gap::Small, 0);
     observe(timer, model.timerLabel, &QLabel::setText);
 
     return {

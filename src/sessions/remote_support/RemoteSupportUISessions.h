@@ -48,7 +48,8 @@ public:
     explicit OLRemoteSupportClientUISession(UISessionServices services);
     ~OLRemoteSupportClientUISession() override;
 
-    /// The panel has no video widget, whatever `panelViewModels` holds. `uiReadyCallback` is called before this returns.
+    /// The panel has no video widget, whatever `panelViewModels` holds. `uiReadyCallback` is called before this
+    /// returns.
     void runningSessionAdded(const OLRSStartupViewModelFactory& startupViewModelFactory,
                              SessionPanelViewModels panelViewModels,
                              std::shared_ptr<OLARClientWindowControllerFactory> arWindowControllerFactory,
