@@ -2,9 +2,16 @@
 
 #include "core_ui/desktop/Desktop.h"
 #include "foundation/OLIDFormatter.h"
+#include "main_window_pages/account/OLMainWindowAccountViewControllerFactory.h"
+#include "main_window_pages/chat/OLMainWindowChatViewControllerFactory.h"
+#include "main_window_pages/meeting/OLMainWindowMeetingViewControllerFactory.h"
+#include "main_window_pages/onboarding/OLMainWindowOnboardingViewControllerFactory.h"
+#include "main_window_pages/partners/OLMainWindowCCDetailViewControllerFactory.h"
 #include "main_window_pages/remote_access/OLMainWindowRemoteAccessViewControllerFactory.h"
 #include "main_window_pages/remote_control/OLMainWindowRemoteControlViewControllerFactory.h"
 #include "main_window_pages/status/OLMainWindowStatusViewController.h"
+#include "main_window_pages/vantor/OLMainWindowVantorViewControllerFactory.h"
+#include "sample_host/dialogs/sms_invitation/SampleSMSInvitation.h"
 #include "sample_host/main_window_pages/remote_access/SampleRemoteAccess.h"
 #include "sample_host/main_window_pages/remote_control/SampleUnattendedAccess.h"
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
@@ -47,6 +54,7 @@ void SamplePages::didConstruct()
         globalAccountState->accountState.set(state);
         incoming->rcIncomingConnectionControlsEnabled.set(isOnline);
         unattendedAccess->signedInAccountName.set(isLoggedIn() ? SampleAccount::userName : QString());
+        meetings->isOnline.set(isOnline);
         dialer->isOnline.set(isOnline);
         dialer->hasPartnerList.set(isLoggedIn());
     });
@@ -79,6 +87,21 @@ OLMainWindowRemoteAccessViewModelComposition SamplePages::raViewModelComposition
     };
 }
 
+OLMainWindowAccountViewModelComposition SamplePages::accountViewModelComposition() const
+{
+    return sample::accountViewModelComposition(account, login, globalAccountState);
+}
+
+OLMainWindowCCDetailViewModelComposition SamplePages::ccDetailViewModelComposition() const
+{
+    return sample::ccDetailViewModelComposition(account, whileLoggedIn());
+}
+
+OLMainWindowChatViewModelComposition SamplePages::chatViewModelComposition() const
+{
+    return sample::chatViewModelComposition(chat, whileLoggedIn());
+}
+
 std::shared_ptr<OLViewControllerFactory> SamplePages::statusViewControllerFactory() const
 {
     return std::make_shared<OLMainWindowStatusViewControllerFactory>(statusViewModelFactory());
@@ -101,7 +124,51 @@ SidebarItemFactories SamplePages::pageFactories(const PageServices& services) co
         .accountPictureLoaderFactory = services.accountPictureLoaderFactory,
         .messageBoxFactory = services.messageBoxFactory,
     });
+    factories[OLMainWindowTabIdentifierAccount] = pageFactory<OLMainWindowAccountViewControllerFactory>({
+        .viewModel = accountViewModelComposition(),
+        .accountPictureLoaderFactory = services.accountPictureLoaderFactory,
+        .messageBoxFactory = services.messageBoxFactory,
+        .loginMediator = services.loginMediator,
+        .preferencesMediator = services.preferencesMediator,
+        .plSelectionMediator = services.plSelectionMediator,
+        .plUtils = services.plUtils,
+    });
+    factories[OLMainWindowTabIdentifierMeeting] = pageFactory<OLMainWindowMeetingViewControllerFactory>({
+        .viewModel = meetingViewModelComposition,
+        .mainWindowStatusViewControllerFactory = statusViewControllerFactory(),
+        .messageBoxFactory = services.messageBoxFactory,
+        .loginMediator = services.loginMediator,
+    });
+    factories[OLMainWindowTabIdentifierPartnerlist] = pageFactory<OLMainWindowCCDetailViewControllerFactory>({
+        .viewModel = ccDetailViewModelComposition(),
+        .accountPictureLoaderFactory = services.accountPictureLoaderFactory,
+        .messageBoxFactory = services.messageBoxFactory,
+        .plSelectionMediator = services.plSelectionMediator,
+        .discoveryMediator = services.discoveryMediator,
+        .plUtils = services.plUtils,
+    });
+    factories[OLMainWindowTabIdentifierChat] = pageFactory<OLMainWindowChatViewControllerFactory>({
+        .viewModel = chatViewModelComposition(),
+        .invitationFactory = invitationSelectViewControllerFactory(account),
+        .sidebarSelectionMediator = services.sidebarSelectionMediator,
+    });
+    factories[OLMainWindowTabIdentifierVantor] = pageFactory<OLMainWindowVantorViewControllerFactory>({
+        .viewModel = rcViewModelComposition(),
+        .mainWindowVantorViewModelFactory = mainWindowVantorViewModelFactory,
+        .sessionCodeInviteViewModelFactory = sessionCodeInvitationViewModelFactory(),
+        .accountPictureLoaderFactory = services.accountPictureLoaderFactory,
+        .discoveryMediator = services.discoveryMediator,
+        .mainWindowStatusViewControllerFactory = statusViewControllerFactory(),
+        .plUtils = services.plUtils,
+    });
+    factories[OLMainWindowTabIdentifierOnboarding] =
+        std::make_shared<OLMainWindowOnboardingViewControllerFactory>(onboardingViewModelFactory);
     return factories;
+}
+
+Reader<bool> SamplePages::whileLoggedIn() const
+{
+    return [state = globalAccountState] { return state->accountState() == OLGlobalAccountState::SignedIn; };
 }
 
 OLGlobalAccountState SamplePages::accountState() const

@@ -21,6 +21,7 @@ OL_TEXT(IDS_TABPAGE_MEETING_JOIN_TITLE, "Join a meeting");
 OL_TEXT(IDS_TABPAGE_MEETING_JOIN_INFO, "The identifier is in your invitation.");
 OL_TEXT(IDS_TABPAGE_MEETING_IDENTIFIER, "Meeting identifier");
 OL_TEXT(IDS_TABPAGE_MEETING_YOUR_NAME, "Your name");
+OL_TEXT(IDS_TABPAGE_MEETING_RECENT, "Recent meetings");
 OL_TEXT(IDS_MRU_LINE_SEPARATOR, "————————");
 OL_TEXT(IDS_MRU_CLEAR_HISTORY, "Clear this list…");
 OL_TEXT(IDS_CLEAR_ID_HISTORY_TITLE, "Clear the list of recent meetings?");

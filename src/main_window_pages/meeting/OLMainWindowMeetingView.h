@@ -5,9 +5,13 @@
 #include "foundation/Strings.h"
 #include "main_window_pages/meeting/MeetingPageTexts.h"
 
+#include <QAbstractItemView>
+
 namespace ol::ui {
 
 struct OLMainWindowMeetingView {
+    OLMainWindowMeetingView() { named(idComboBox->view(), L10nGlobal::IDS_TABPAGE_MEETING_RECENT); }
+
     QPushButton* presentationButton = accentButton(L10nGlobal::IDS_TABPAGE_MEETING_PRESENTATION, u"present_to_all"_s);
     QPushButton* videoChatButton = button(L10nGlobal::IDS_TABPAGE_MEETING_VIDEO_CALL, u"videocam"_s);
     QPushButton* conferenceCallButton = button(L10nGlobal::IDS_TABPAGE_MEETING_CONFERENCE_CALL, u"call"_s);

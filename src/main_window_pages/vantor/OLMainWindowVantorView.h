@@ -26,11 +26,12 @@ struct OLMainWindowVantorView {
         linkedParagraph(L10nGlobal::IDS_TABPAGE_VANTOR_INFO_TEXT, L10nGlobal::IDS_TABPAGE_VANTOR_VIDEO_LINK_LABEL);
     OLMouseDownComboBox* idComboBox = new OLMouseDownComboBox;
     QPushButton* connectButton = accentButton();
+    OLSpinner* progress = spinner();
     QPushButton* inviteButton = button(L10nGlobal::IDS_TABPAGE_VANTOR_INVITE_BUTTON, u"sms"_s);
     QWidget* invitation = Card{
         heading(L10nGlobal::IDS_TABPAGE_VANTOR_INVITE_TITLE),
         note(L10nGlobal::IDS_TABPAGE_VANTOR_INVITE_INFO),
-        space(Gap::Tiny),
+        space(Gap::Large),
         inviteButton,
     };
     QPushButton* productLink = linkButton(L10nGlobal::IDS_TABPAGE_VANTOR_PRODUCT_LINK_LABEL);
@@ -39,7 +40,7 @@ struct OLMainWindowVantorView {
         Column{
             infoTextField,
             Card{
-                heading(L10nGlobal::IDS_TABPAGE_VANTOR_CONNECT_TITLE),
+                Row{heading(L10nGlobal::IDS_TABPAGE_VANTOR_CONNECT_TITLE), centered(progress)},
                 Row{grow(Form{{L10nGlobal::IDS_TABPAGE_VANTOR_IDENTIFIER, idComboBox}}), trailing(connectButton)},
             },
             invitation,

@@ -5,8 +5,7 @@
 namespace ol::L10nGlobal {
 
 OL_TEXT(IDS_TABPAGE_VANTOR, "Vantor");
-OL_TEXT(IDS_TABPAGE_VANTOR_INFO_TEXT,
-        "See through your customer's phone camera, and place arrows and drawings on the real things in front of them.");
+OL_TEXT(IDS_TABPAGE_VANTOR_INFO_TEXT, "See through your customer's camera, and mark the real things in front of them.");
 OL_TEXT(IDS_TABPAGE_VANTOR_VIDEO_LINK_LABEL, "Watch how it works");
 OL_TEXT(IDS_TABPAGE_VANTOR_PRODUCT_LINK_LABEL, "More about Vantor");
 OL_TEXT(IDS_TABPAGE_VANTOR_CONNECT_TITLE, "Connect to a device");

@@ -1,0 +1,40 @@
+#include "core_ui/windows/OLWindow.h"
+#include "foundation/Strings.h"
+#include "sample_host/main_window_pages/SamplePagesWindow.h"
+#include "sample_host/main_window_pages/ShownControl.h"
+#include "sample_host/support/Scene.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+
+namespace ol::sample {
+namespace {
+
+void showSignedIn(Stage& stage)
+{
+    showPages(stage, OLMainWindowTabIdentifierAccount);
+}
+
+void showServiceCase(Stage& stage)
+{
+    const auto window = showPages(stage, OLMainWindowTabIdentifierAccount);
+    QWidget* name = shownControl<QWidget>(window->window(), u"Paula Reyes"_s);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {}, name->mapToGlobal(QPoint()));
+    QCoreApplication::sendEvent(name, &menuKey);
+}
+
+void showSignedOut(Stage& stage)
+{
+    const auto pages = make<SamplePages>();
+    showPages(stage, OLMainWindowTabIdentifierAccount, pages);
+    pages->login->signOut();
+}
+
+const Scenes scenes{
+    {u"main_window_pages/account"_s, showSignedIn},
+    {u"main_window_pages/account/service_case"_s, showServiceCase},
+    {u"main_window_pages/account/signed_out"_s, showSignedOut},
+};
+
+} // namespace
+} // namespace ol::sample

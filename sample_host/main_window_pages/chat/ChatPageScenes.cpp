@@ -1,0 +1,30 @@
+#include "core_ui/windows/OLWindow.h"
+#include "foundation/Strings.h"
+#include "sample_host/main_window_pages/SamplePagesWindow.h"
+#include "sample_host/support/Scene.h"
+
+namespace ol::sample {
+namespace {
+
+void showUnread(Stage& stage)
+{
+    const auto pages = make<SamplePages>();
+    showPages(stage, OLMainWindowTabIdentifierRemoteControl, pages);
+    pages->chat->receive(u"Are you still there?"_s);
+}
+
+void showSignedOut(Stage& stage)
+{
+    const auto pages = make<SamplePages>();
+    pages->login->signOut();
+    showPages(stage, OLMainWindowTabIdentifierChat, pages);
+}
+
+const Scenes scenes{
+    {u"main_window_pages/chat"_s, [](Stage& stage) { showPages(stage, OLMainWindowTabIdentifierChat); }},
+    {u"main_window_pages/chat/unread"_s, showUnread},
+    {u"main_window_pages/chat/signed_out"_s, showSignedOut},
+};
+
+} // namespace
+} // namespace ol::sample

@@ -1,0 +1,32 @@
+#include "core_ui/windows/OLWindow.h"
+#include "foundation/Strings.h"
+#include "sample_host/main_window_pages/SamplePagesWindow.h"
+#include "sample_host/main_window_pages/ShownControl.h"
+#include "sample_host/support/Scene.h"
+
+#include <QComboBox>
+
+namespace ol::sample {
+namespace {
+
+void showRecentPartners(Stage& stage)
+{
+    const auto controller = showPages(stage, OLMainWindowTabIdentifierVantor);
+    shownControl<QComboBox>(controller->window())->showPopup();
+}
+
+void showOffline(Stage& stage)
+{
+    const auto pages = make<SamplePages>();
+    pages->status->connectivity.set(Connectivity::Offline);
+    showPages(stage, OLMainWindowTabIdentifierVantor, pages);
+}
+
+const Scenes scenes{
+    {u"main_window_pages/vantor"_s, [](Stage& stage) { showPages(stage, OLMainWindowTabIdentifierVantor); }},
+    {u"main_window_pages/vantor/recent_partners"_s, showRecentPartners},
+    {u"main_window_pages/vantor/offline"_s, showOffline},
+};
+
+} // namespace
+} // namespace ol::sample
