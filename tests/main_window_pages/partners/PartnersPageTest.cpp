@@ -1,16 +1,20 @@
 #include "core_ui/menus/OLMenu.h"
 #include "core_ui/menus/OLMenuItem.h"
 #include "core_ui/menus/OLPullDownButton.h"
+#include "core_ui/windows/Application.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/Strings.h"
 #include "main_window_pages/partners/OLMainWindowCCDetailViewControllerFactory.h"
 #include "main_window_pages/partners/PartnersPageTexts.h"
+#include "partner_list/menus/PartnerMenuTexts.h"
 #include "sample_host/partner_list/account/SampleTree.h"
 #include "tests/main_window_pages/SinglePageTest.h"
 #include "tests/support/Menus.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTreeView>
 
 namespace ol::test {
@@ -107,6 +111,28 @@ TEST_F(PartnersPageTest, ADoubleActionConnectsToExactlyOnePartner)
         EXPECT_EQ(failure.title, u"Mail relay is offline"_s);
     }
     EXPECT_THAT(connected, ElementsAre(u"Backup"_s));
+}
+
+TEST_F(PartnersPageTest, AsksAtWhichComputerAContactIsToBeReached)
+{
+    selectPartner(u"Ines Duarte"_s);
+    bool wasAsked = false;
+    whileBlocked([&] {
+        wasAsked = Application::modalWindow() && shows(Application::modalWindow(), u"Ines Duarte"_s);
+        Application::abortModal();
+    });
+    QTest::keyClick(outline, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(wasAsked);
+}
+
+TEST_F(PartnersPageTest, AddsToTheGroupOfTheSelectedPartner)
+{
+    selectPartner(u"Backup"_s);
+    drop(IDS_ADD);
+    chooseOpenMenuItem({IDS_PL_MENU_ADD_REMOTE_COMPUTER});
+    settle();
+    EXPECT_EQ(find<QComboBox>(Application::windows().last())->currentText(), u"Servers"_s);
 }
 
 TEST_F(PartnersPageTest, GroupsByAnAttribute)
