@@ -2,6 +2,7 @@
 
 #include "core_ui/assets/IconContext.h"
 #include "core_ui/controls/OLBadge.h"
+#include "core_ui/controls/OLColoredCircleView.h"
 #include "core_ui/controls/PlainText.h"
 #include "core_ui/theme/Theme.h"
 
@@ -78,7 +79,9 @@ void SidebarButton::paintEvent(QPaintEvent*)
                          painter.fontMetrics().elidedText(m_face.title, Qt::ElideRight, box.width()));
     }
 
-    if (!m_face.badgeText.isEmpty())
+    if (!m_face.badgeText.isEmpty() && isCompact())
+        paintDot(painter, mirrored(badgeRect()), Theme::color(ColorRole::Accent, this));
+    else if (!m_face.badgeText.isEmpty())
         paintBadge(painter, mirrored(badgeRect()), m_face.badgeText, palette());
     if (Theme::showsFocusRing(this))
         Theme::drawFocusRing(painter, rect(), palette());
@@ -105,9 +108,9 @@ QRect SidebarButton::pictureRect() const
 
 QRect SidebarButton::badgeRect() const
 {
-    const QSize size = m_face.badgeText.isEmpty() ? QSize(0, 0) : badgeSize(m_face.badgeText);
     if (isCompact())
-        return {QPoint(width() - size.width(), 0), size};
+        return {width() - Gap::Tiny - Metric::StatusDot, Gap::Tiny, Metric::StatusDot, Metric::StatusDot};
+    const QSize size = m_face.badgeText.isEmpty() ? QSize(0, 0) : badgeSize(m_face.badgeText);
     return {QPoint(width() - Padding - size.width(), (height() - size.height()) / 2), size};
 }
 

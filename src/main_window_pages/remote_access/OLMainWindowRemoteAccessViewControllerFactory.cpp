@@ -18,8 +18,8 @@ namespace {
 using Inputs = OLMainWindowRemoteAccessViewControllerFactory::Inputs;
 using Computer = std::shared_ptr<OLRemoteAccessItemViewModel>;
 
-constexpr int RowHeight = 28;
-constexpr int ListFrame = 2;
+constexpr int RowHeight = 26;
+constexpr int RowGap = 2;
 constexpr int FewestRows = 3;
 constexpr int MostRows = 6;
 
@@ -87,7 +87,8 @@ private:
         table->setListModel(&m_computers);
         table->setRowHeight(RowHeight);
         const auto listHeight = [this] {
-            return std::clamp(m_computers.count(), FewestRows, MostRows) * RowHeight + ListFrame;
+            const int rows = std::clamp(m_computers.count(), FewestRows, MostRows);
+ return rows * RowHeight + (rows + 1) * RowGap;
         };
         bind(table, listHeight, &QWidget::setFixedHeight);
         bindEnabled(table, m_outgoing->rcOutgoingConnectionControlsEnabled);

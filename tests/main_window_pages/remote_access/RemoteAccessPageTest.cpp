@@ -6,6 +6,7 @@
 #include "tests/support/Menus.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace ol::test {
@@ -59,6 +60,8 @@ TEST_F(RemoteAccessPageTest, ListsComputersInNaturalOrderAtThreeToSixRows)
     for (const auto& [count, height] : {std::pair{0, 86}, {3, 86}, {4, 114}, {10, 170}}) {
         endpoints.set(QList<std::shared_ptr<OLRemoteAccessItemViewModel>>(count, one));
         EXPECT_EQ(table->height(), height) << count;
+        settle();
+        EXPECT_EQ(table->verticalScrollBar()->isVisible(), count > 6) << count;
     }
 }
 

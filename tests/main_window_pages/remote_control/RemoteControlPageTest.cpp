@@ -96,6 +96,7 @@ TEST_F(RemoteControlPageTest, StartWithSystemStaysTickedUntilConfirmed)
 
     click(option);
     shownBox().press(IDS_DISABLE);
+    settle();
     EXPECT_FALSE(option->isChecked());
 
     click(option);
@@ -116,9 +117,11 @@ TEST_F(RemoteControlPageTest, EasyAccessFollowsTheAssignmentAndTheRevokePrompt)
 
     click(option);
     shownBox().press(IDS_CANCEL);
+    settle();
     EXPECT_TRUE(option->isChecked());
     click(option);
     shownBox().press(IDS_REMOVE);
+    settle();
     EXPECT_FALSE(option->isChecked());
 
     click(option);
@@ -241,6 +244,7 @@ TEST_F(RemoteControlPageTest, ASheetOutlivesItsPage)
     removePage();
     settle();
     shownBox().press(IDS_DISABLE);
+    settle();
     EXPECT_FALSE(options.startOnSystemState());
 }
 
