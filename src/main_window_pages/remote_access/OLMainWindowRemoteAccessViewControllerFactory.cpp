@@ -88,7 +88,7 @@ private:
         table->setRowHeight(RowHeight);
         const auto listHeight = [this] {
             const int rows = std::clamp(m_computers.count(), FewestRows, MostRows);
- return rows * RowHeight + (rows + 1) * RowGap;
+            return rows * RowHeight + (rows + 1) * RowGap;
         };
         bind(table, listHeight, &QWidget::setFixedHeight);
         bindEnabled(table, m_outgoing->rcOutgoingConnectionControlsEnabled);

@@ -47,7 +47,8 @@ class Placeholder : public OLSidebarItemPlaceholderViewController {
     QWidget* loadView() override
     {
         QLabel* label = ui::label();
-        bindText(label, [this] { return placeholderCustomization() ? placeholderCustomization()->noAccountTitle : u""_s; });
+        bindText(label,
+                 [this] { return placeholderCustomization() ? placeholderCustomization()->noAccountTitle : u""_s; });
         return label;
     }
 };
@@ -93,9 +94,8 @@ TEST_F(SidebarTest, OrdersBySortOrderThenAsAddedAndLoadsWithoutSelecting)
 
     const QStringList expected{u"A"_s, u"B1"_s, u"B2"_s, u"C"_s};
     EXPECT_EQ(sidebar->itemIdentifiers(), expected);
-    EXPECT_TRUE(std::ranges::is_sorted(expected, {}, [&](const QString& name) {
-        return findButton(window, name)->mapTo(window, QPoint()).y();
-    }));
+    EXPECT_TRUE(std::ranges::is_sorted(
+        expected, {}, [&](const QString& name) { return findButton(window, name)->mapTo(window, QPoint()).y(); }));
     EXPECT_TRUE(page->isViewLoaded());
     EXPECT_EQ(takeEvents(), u""_s);
     EXPECT_TRUE(saver->saved.isEmpty());

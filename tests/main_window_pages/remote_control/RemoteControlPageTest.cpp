@@ -37,7 +37,10 @@ protected:
 
     static void clickRow(int row) { clickAt(list()->viewport(), {60, row * RecentPartnerList::RowHeight + 10}); }
     void openList() { clickAt(box, {box->width() - 10, box->height() / 2}); }
-    void removePage() { controller->sidebar()->removeSidebarItemWithIdentifier(OLMainWindowTabIdentifierRemoteControl); }
+    void removePage()
+    {
+        controller->sidebar()->removeSidebarItemWithIdentifier(OLMainWindowTabIdentifierRemoteControl);
+    }
 
     OLMouseDownComboBox* const box = find<OLMouseDownComboBox>(window);
     sample::SampleUnattendedAccess& options = *pages->unattendedAccess;
