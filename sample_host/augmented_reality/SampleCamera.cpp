@@ -145,7 +145,7 @@ void SampleCamera::drawFrame()
     painter.resetTransform();
 
     const QRectF frame = image.rect();
-    const QColor gloom(8, 12, 24, 110);
+    const QColor gloom(8, 12, 24, 80);
     if (flashlightState() == OLARFlashlightState::On) {
         QRadialGradient beam(frame.center(), 620);
         beam.setStops({{0, QColor(255, 250, 225, 50)}, {0.6, QColor(255, 250, 225, 20)}, {1, gloom}});

@@ -45,8 +45,9 @@ void SampleRecording::startRecording(OLARCompletion<OLARStartRecordingError> com
 void SampleRecording::stopRecording(OLARCompletion<OLARStopRecordingError> completionHandler)
 {
     answer(this, completionHandler, stopFailure, [this] {
+        if (recordingState() == OLARRecordingState::Recording)
+            m_camera->showNotice(u"The recording has stopped"_s);
         recordingState.set(OLARRecordingState::Idle);
-        m_camera->showNotice(u"The recording has stopped"_s);
     });
 }
 

@@ -126,23 +126,24 @@ void OLARClientWindowController::runClosingProcedure(QWidget* sheetParent)
 
 void OLARClientWindowController::askForSessionReportFolder(QWidget* sheetParent)
 {
-    OLSessionReportingSaveDialogViewModel& report = *m_viewModels.sessionReportingSaveDialog;
-    if (!report.shouldDialogBeShown()) {
-        report.updateSessionReportingSavingPath(std::nullopt);
+    const auto report = m_viewModels.sessionReportingSaveDialog;
+    if (!report->shouldDialogBeShown()) {
+        report->updateSessionReportingSavingPath(std::nullopt);
         return;
     }
 
     const auto box = m_services.messageBoxFactory->newMessageBoxWithTitle(
         L10nGlobal::IDS_SESSION_REPORTING_SAVING_DIALOG_TITLE,
-        L10nGlobal::IDS_SESSION_REPORTING_SAVING_DEFAULT_DIR_PATH(report.sessionReportDefaultSavingDirPath()));
+        L10nGlobal::IDS_SESSION_REPORTING_SAVING_DEFAULT_DIR_PATH(report->sessionReportDefaultSavingDirPath()));
     box->setDefaultButtonTitleType(ButtonTitleType::ChooseFolder);
     box->setAlternateButtonTitleType(ButtonTitleType::Cancel);
 
-    const MessageBoxResult answer = box->showMessageBoxModalAsSheet(sheetParent);
-    if (answer == MessageBoxResult::Default)
-        report.updateSessionReportingSavingPath(chooseFolder());
-    else if (answer == MessageBoxResult::Alternate)
-        report.updateSessionReportingSavingPath(std::nullopt);
+    box->setDefaultButtonCallback([report] { report->updateSessionReportingSavingPath(chooseFolder()); });
+    box->setAlternateButtonCallback([report] { report->updateSessionReportingSavingPath(std::nullopt); });
+    if (sheetParent)
+        box->showMessageBoxModalAsSheet(sheetParent);
+    else
+        box->showMessageBox();
 }
 
 } // namespace ol

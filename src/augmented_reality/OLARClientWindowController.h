@@ -66,7 +66,7 @@ public:
     OLARClientWindowController(ViewModels viewModels, Services services);
     ~OLARClientWindowController() override;
 
-    /// Leaves the session. Blocks while it asks where the session report should go, and the window stays until then.
+    /// Leaves the session. A window on screen stays, and the call blocks, while it asks where the report should go.
     void close() override;
 
     void displayError(const Error& error) override;
@@ -92,7 +92,7 @@ private:
     struct Command;
 
     // The end of the session
-    /// Without a `sheetParent`, its question stands on its own.
+    /// Without a `sheetParent`, its question stands on its own and does not block.
     void runClosingProcedure(QWidget* sheetParent);
     void askForSessionReportFolder(QWidget* sheetParent);
 

@@ -343,8 +343,9 @@ TEST_F(CameraWindow, ReportsNoFolderUnlessOneIsChosen)
     host->report->shouldDialogBeShown.set(true);
     for (const QString& answer : {IDS_CANCEL(), buttonTitle(ButtonTitleType::ChooseFolder)}) {
         open();
-        const NextBox question(answer);
         window->close();
+        controller = nullptr;
+        shownBox().press(answer);
     }
     EXPECT_THAT(host->report->savingPaths, ElementsAre(std::nullopt, std::nullopt, std::nullopt));
 }
