@@ -123,10 +123,11 @@ QImage drawShownWindows()
     for (QWidget* window : windows) {
         if (!window->testAttribute(Qt::WA_TranslucentBackground) && window->mask().isEmpty())
             painter.fillRect(window->geometry().adjusted(-1, -1, 1, 1), outline);
-        painter.setClipRegion(window->mask().translated(window->geometry().topLeft()));
-        painter.setClipping(!window->mask().isEmpty());
+        painter.save();
+        if (!window->mask().isEmpty())
+            painter.setClipRegion(window->mask().translated(window->geometry().topLeft()));
         painter.drawPixmap(window->geometry().topLeft(), window->grab());
-        painter.setClipping(false);
+        painter.restore();
     }
     return image;
 }

@@ -44,10 +44,11 @@ protected:
         settle();
     }
 
-    void press(const QString& identifier) {
- clickToolbarItem(toolbarOf(window), identifier);
- settle();
- }
+    void press(const QString& identifier)
+    {
+        clickToolbarItem(toolbarOf(window), identifier);
+        settle();
+    }
 
     /// `to` is relative to where the widget was at the press, so the widget may move meanwhile.
     static void drag(QWidget* widget, QPoint from, QPoint to)

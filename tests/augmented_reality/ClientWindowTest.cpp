@@ -206,7 +206,8 @@ TEST_F(CameraWindow, ScreenshotIsReportedOnlyOnceItIsWritten)
     EXPECT_FALSE(desktop->savePanels.last().suggestedName.contains(u'/'));
 
     int format = 0;
-    for (const auto& [name, type] : {std::pair(u"shot.jpg"_s, "jpeg"), {u"shot.gif"_s, "gif"}, {u"shot.png"_s, "png"}}) {
+    for (const auto& [name, type] :
+         {std::pair(u"shot.jpg"_s, "jpeg"), {u"shot.gif"_s, "gif"}, {u"shot.png"_s, "png"}}) {
         const QColor wall = window->screenshotContent().scaled(8, 8, {}, Qt::SmoothTransformation).pixelColor(0, 0);
         desktop->answerSavePanel(QUrl::fromLocalFile(folder.filePath(u"shot"_s)), format++);
         press(u"ScreenShot"_s);
