@@ -22,6 +22,12 @@ void OLMouseDownComboBox::showPopup()
     m_mouseDownCallback();
 }
 
+void OLMouseDownComboBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        showPopup();
+}
+
 bool OLMouseDownComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton

@@ -19,6 +19,7 @@ public:
     void showPopup() override;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
