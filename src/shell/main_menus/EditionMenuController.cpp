@@ -4,25 +4,12 @@
 #include "dialogs/about/OLAboutDialogWindowController.h"
 #include "dialogs/feedback/OLFeedbackWindowControllerFactory.h"
 #include "os_permissions/OLOSPermissionsWindowController.h"
+#include "shell/SecondaryWindows.h"
 #include "shell/main_menus/MainMenuTexts.h"
 #include "ui_base/OLPreferencesMediator.h"
 #include "view_models/shell/OLUpdateViewModel.h"
 
 namespace ol {
-
-namespace {
-
-/// Shows the window that is open, else a new one if `create` gives one.
-void showOnlyOne(std::weak_ptr<OLWindowController>& open, const Callback<std::shared_ptr<OLWindowController>()>& create)
-{
-    auto controller = open.lock();
-    if (!controller)
-        open = controller = create();
-    if (controller)
-        controller->showWindow();
-}
-
-} // namespace
 
 EditionMenuController::EditionMenuController(MainMenuServices services, QString aboutTitle)
     : m_services(std::move(services))
@@ -33,10 +20,7 @@ EditionMenuController::EditionMenuController(MainMenuServices services, QString 
 EditionMenuController::~EditionMenuController()
 {
     disconnect(m_osPermissionsWindowClosing);
-    for (const auto& window : {m_aboutWindowController, m_feedbackWindowController, m_osPermissionsWindowController}) {
-        if (const auto controller = window.lock())
-            controller->close();
-    }
+    closeIfOpen({m_aboutWindowController, m_feedbackWindowController, m_osPermissionsWindowController});
 }
 
 void EditionMenuController::menusDidLoad()

@@ -1,0 +1,217 @@
+#include "sample_host/shell/prime/SamplePrime.h"
+
+#include "foundation/OLIDFormatter.h"
+#include "sample_host/dialogs/about/SampleAboutViewModel.h"
+#include "sample_host/dialogs/sms_invitation/SampleSMSInvitation.h"
+#include "sample_host/main_window_pages/meeting/SampleMeetingPage.h"
+#include "sample_host/partner_list/dialogs/SamplePartnerDialogs.h"
+#include "sample_host/partner_list/dialogs/SamplePickers.h"
+#include "sample_host/partner_list/outline/SamplePartnerList.h"
+#include "sample_host/shell/prime/SamplePrimeMenu.h"
+#include "sample_host/support/Scene.h"
+#include "sample_host/ui_base/SampleConsoleLauncher.h"
+#include "sample_host/ui_base/SampleMailInvitation.h"
+#include "ui_base/notifications/OLUserNotificationCenter.h"
+
+#include <QCoreApplication>
+#include <QFileOpenEvent>
+
+namespace ol::sample {
+
+OLUIMainFactoryPrime::Inputs SamplePrime::inputs() const
+{
+    const auto giveDocuments = [viewModel = documents] { return viewModel; };
+    return {
+        .uiMainViewModelFactory = host->uiMainViewModelFactory(),
+        .mainWindow = {
+            .primeViewModel = viewModel,
+            .rcViewModelComposition = pages->rcViewModelComposition(),
+            .raViewModelComposition = pages->raViewModelComposition(),
+            .meetingViewModelComposition = pages->meetingViewModelComposition,
+            .ccDetailViewModelComposition = pages->ccDetailViewModelComposition(),
+            .chatViewModelComposition = pages->chatViewModelComposition(),
+            .mainWindowStatusViewModelFactory = pages->statusViewModelFactory(),
+            .onboardingViewModelFactory = pages->onboardingViewModelFactory,
+            .mainWindowVantorViewModelFactory = pages->mainWindowVantorViewModelFactory,
+            .sessionCodeInviteViewModelFactory = sessionCodeInvitationViewModelFactory(),
+            .aboutDialogViewModelFactory = SampleAboutViewModel::factory(),
+            .osPermissionsViewModelFactory = host->osPermissionsViewModelFactory(),
+        },
+        .uiMainMenuViewModelFactory = {[menu = menuViewModel] { return menu; }},
+        .updateViewModelFactory = host->updateViewModel->factory(),
+        .mailInvitationViewModelFactory = mailInvitationViewModelFactory(),
+        .preferencesWindowUserInteractionFactory = host->preferencesWindowUserInteractionFactory(),
+        .sessionInvitationViewModelFactoryComposition = outsideEvents->sessionInvitationViewModelFactoryComposition(),
+        .plSynchronizationStateViewModelFactory = outsideEvents->plSynchronizationStateViewModelFactory(),
+        .discoveryWindowViewModelFactory = outsideEvents->discoveryWindowViewModelFactory(),
+        .plDiscoveryViewModelFactory = discoveryViewModelFactory(pages->account),
+        .plItemContextMenuViewModelFactory = itemContextMenuViewModelFactory(pages->account),
+        .plSignInNotificationViewModelFactory = outsideEvents->plSignInNotificationViewModelFactory(),
+        .plServiceCaseNotificationViewModelFactory = outsideEvents->plServiceCaseNotificationViewModelFactory(),
+        .legacyUserNotificationListenerViewModelFactory = outsideEvents->legacyUserNotificationListenerViewModelFactory(),
+        .creativeMessageBoxViewModelFactory = outsideEvents->creativeMessageBoxViewModelFactory(),
+        .proxyAuthenticationViewModelFactory = outsideEvents->proxyAuthenticationViewModelFactory(),
+        .legacyStandaloneLoginViewModelFactory = outsideEvents->legacyStandaloneLoginViewModelFactory(),
+        .consoleLauncherViewModelFactory = consoleLauncherViewModelFactory(),
+        .creativeListenerViewModelFactory = outsideEvents->creativeListenerViewModelFactory(),
+        .blockRemoteInputViewModelFactory = blockRemoteInputViewModelFactory(),
+        .playRecordingStartViewModelFactory = {giveDocuments},
+        .controlFileViewModelFactory = {giveDocuments},
+        .sessionReportingViewModelFactory = {giveDocuments},
+        .validRecordingExtensions = {SampleDocuments::recordingExtension},
+        .validControlFileExtensions = {SampleDocuments::controlFileExtension},
+        .validSessionReportFileExtensions = {SampleDocuments::sessionReportExtension},
+    };
+}
+
+PrimeServices SamplePrime::newServices() const
+{
+    const auto selection = make<OLPLSelectionMediator>();
+    return {
+        .invitationFactory = invitationSelectViewControllerFactory(pages->account),
+        .feedbackWindowControllerFactory = host->feedbackWindowControllerFactory,
+        .messageBoxFactory = host->messageBoxFactory,
+        .loginMediator = make<OLLoginMediatorImpl>(),
+        .preferencesMediator = host->preferencesMediator,
+        .userNotificationCenter = make<OLUserNotificationCenter>(),
+        .accountPictureLoaderFactory = host->accountPictureLoaderFactory,
+        .plUtils = plUtils(selection),
+        .plSelectionMediator = selection,
+    };
+}
+
+UISessionServices SamplePrime::sessionServices() const
+{
+    UISessionServices shared = SampleConnections::sampleServices();
+    shared.grabbingConfiguration = host->grabbingConfiguration;
+    shared.preferencesMediator = services.preferencesMediator;
+    shared.userNotificationCenter = services.userNotificationCenter;
+    shared.feedbackWindowControllerFactory = services.feedbackWindowControllerFactory;
+    shared.invitationFactory = services.invitationFactory;
+    shared.loginMediator = services.loginMediator;
+    return shared;
+}
+
+void SamplePrime::didConstruct()
+{
+    host->updateViewModel->updateAvailable.set(true);
+    connections->isSignedIn = [login = pages->login] { return login->isSignedIn(); };
+    observe(this, pages->status->connectivity,
+            [this](Connectivity connectivity) { host->statusViewModel->connectivity.set(connectivity); });
+
+    pages->openSession = weakCallback(this, &SamplePrime::openSession);
+    pages->account->actionRequested.listen(this, &SamplePrime::carryOut);
+    outsideEvents->invitationAccepted.listen(this, &SamplePrime::followInvitation);
+    documents->play = weakCallback(supportSessions.get(), &SampleSupportSessions::playRecording);
+    documents->connectTo = weakCallback(
+        this, [this](const QString& identifier) { connections->controlComputer(partnerWithIdentifier(identifier)); });
+    addOutsideEvents();
+}
+
+void SamplePrime::addOutsideEvents()
+{
+    const auto add = [this](Reader<QString> title, auto cause) {
+        outsideEvents->add({OutsideEvent::Group::Connection, std::move(title), weakCallback(this, cause)});
+    };
+    add(u"A partner connects"_s, [this] { connections->acceptRemoteControl({.name = u"Ines Duarte"_s}); });
+    add(u"A partner transfers files"_s, [this] { connections->acceptFileTransfer({.name = u"Wen Zhao"_s}); });
+    add(u"Orvalink is started again"_s, [this] { userInterface->applicationShouldHandleReopen(); });
+
+    const auto isOnline = [status = pages->status] { return status->connectivity() == Connectivity::Online; };
+    add([isOnline] { return isOnline() ? u"The network goes down"_s : u"The network comes back"_s; }, [this, isOnline] {
+        pages->status->connectivity.set(isOnline() ? Connectivity::Offline : Connectivity::Online);
+    });
+}
+
+void SamplePrime::start(Stage& stage)
+{
+    stage.keep(sharedFrom(this));
+    stage.onClose(weakCallback(this, [this] {
+        connections->endAll();
+        supportSessions->endAllSessions();
+    }));
+
+    userInterface = OLUIMainFactoryPrime(inputs()).createMainUI(services);
+    host->drive(stage, userInterface);
+    QCoreApplication::instance()->installEventFilter(this);
+    userInterface->activate(false);
+    stage.keep(addSampleMenu(sharedFrom(this)));
+    userInterface->showMainWindow();
+}
+
+bool SamplePrime::eventFilter(QObject*, QEvent* event)
+{
+    return event->type() == QEvent::FileOpen && userInterface->openFile(static_cast<QFileOpenEvent*>(event)->file());
+}
+
+SamplePartner SamplePrime::partnerWithIdentifier(const QString& identifier) const
+{
+    for (const Entry& computer : pages->account->entriesOfKind(AccountEntry::Kind::Computer)) {
+        if (pages->isLoggedIn() && computer->kestridID() == identifier)
+            return {.name = computer->name()};
+    }
+    return {.name = OLIDFormatter::validateID(identifier)};
+}
+
+void SamplePrime::openSession(const QString& identifier, OLConnectionMode mode) const
+{
+    const SamplePartner partner = partnerWithIdentifier(identifier);
+    // A real host would learn from the partner that it is a camera. The sample goes by the page in front.
+    if (mode == OLConnectionMode::FileTransfer)
+        connections->transferFiles(partner);
+    else if (viewModel->lastSelectedTabIdentifier() == OLMainWindowTabIdentifierVantor)
+        supportSessions->openAugmentedRealitySession(partner.name);
+    else
+        connections->controlComputer(partner);
+}
+
+void SamplePrime::carryOut(SampleAccount::Action action, const Entry& entry) const
+{
+    using enum SampleAccount::Action;
+    const SamplePartner partner{.name = entry->name(),
+                                .accountId = entry->accountId,
+                                .asksForConfirmation = entry->kind == AccountEntry::Kind::Contact};
+    if (entry->isVantorCase && (action == RemoteControl || action == RemoteSupport)) {
+        supportSessions->openAugmentedRealitySession(partner.name);
+        return;
+    }
+    switch (action) {
+    case RemoteControl:
+        connections->controlComputer(partner);
+        break;
+    case RemoteSupport:
+        supportSessions->openSupportSession(partner.name);
+        break;
+    case FileTransfer:
+        connections->transferFiles(partner);
+        break;
+    case SendFiles:
+        connections->sendFiles(partner, 1);
+        break;
+    case Presentation:
+        pages->meetings->startPresentationMeeting({});
+        break;
+    case VideoCall:
+        pages->meetings->startVideoChat({});
+        break;
+    case Chat:
+        viewModel->selectPage(OLMainWindowTabIdentifierChat);
+        break;
+    }
+}
+
+void SamplePrime::followInvitation(SampleOutsideEvents::Invitation invitation, const QString& sender) const
+{
+    using enum SampleOutsideEvents::Invitation;
+    if (invitation == RemoteControl || invitation == ForwardedSession)
+        connections->controlComputer({.name = sender});
+    else
+        pages->meetings->joinMeeting(u"m40-518-226"_s, {}, {});
+}
+
+void showPrime(Stage& stage)
+{
+    make<SamplePrime>()->start(stage);
+}
+
+} // namespace ol::sample
