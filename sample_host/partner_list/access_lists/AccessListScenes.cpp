@@ -45,16 +45,8 @@ const Scenes scenes{
     {u"partner_list/access_lists/add_signed_out"_s, adding(ListType::BlackList, PartnerList, {.isSignedIn = false})},
 };
 
-/// The sample's preferences know no account, so adding begins with a sign-in.
-void openAccessLists(OLWindow* preferences)
-{
-    static const auto stored = std::make_shared<AccessLists>(AccessLists{.isSignedIn = false});
-    preferences->olBeginSheet(newDialog(stored));
-}
-
-const PreferencesButtons buttons{
-    {OLPreferencePaneType::Security, u"Who may connect"_s, u"Block or allow partners"_s, openAccessLists},
-};
+// An edition without an account begins adding with a sign-in.
+const PreferencesButtons buttons{accessListsButton(std::make_shared<AccessLists>(AccessLists{.isSignedIn = false}))};
 
 } // namespace
 } // namespace ol::sample

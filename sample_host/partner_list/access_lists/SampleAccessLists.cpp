@@ -1,5 +1,6 @@
 #include "sample_host/partner_list/access_lists/SampleAccessLists.h"
 
+#include "core_ui/windows/OLWindow.h"
 #include "sample_host/partner_list/dialogs/SampleAssignLocalComputer.h"
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
 #include "sample_host/ui_base/SampleAccountPictures.h"
@@ -85,6 +86,15 @@ OLBlackWhiteListWindowControllerFactory::Dependencies accessListDependencies(con
         .accountPictureLoaderFactory = std::make_shared<SampleAccountPictureLoaderFactory>(),
         .messageBoxFactory = messageBoxFactory(),
     };
+}
+
+PreferencesButton accessListsButton(std::shared_ptr<AccessLists> stored)
+{
+    return {OLPreferencePaneType::Security, u"Who may connect"_s, u"Block or allow partners"_s,
+            [stored = std::move(stored)](OLWindow* preferences) {
+                preferences->olBeginSheet(
+                    OLBlackWhiteListWindowControllerFactory(accessListDependencies(stored)).newWindowController());
+            }};
 }
 
 } // namespace ol::sample

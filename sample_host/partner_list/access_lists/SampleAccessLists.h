@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sample_host/ui_base/preferences/PreferencesButton.h"
 #include "partner_list/access_lists/OLBlackWhiteListWindowController.h"
 #include "sample_host/partner_list/account/SampleAccount.h"
 #include "view_models/partner_list/access_lists/OLBlackWhiteListViewModel.h"
@@ -29,5 +30,8 @@ struct AccessLists {
 /// All that the dialog needs in order to edit `stored`. Without an account there, it gets a filled one.
 OLBlackWhiteListWindowControllerFactory::Dependencies
 accessListDependencies(const std::shared_ptr<AccessLists>& stored);
+
+/// The row of the preferences that edits `stored`.
+PreferencesButton accessListsButton(std::shared_ptr<AccessLists> stored);
 
 } // namespace ol::sample

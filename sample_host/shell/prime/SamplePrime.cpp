@@ -4,6 +4,7 @@
 #include "sample_host/dialogs/about/SampleAboutViewModel.h"
 #include "sample_host/dialogs/sms_invitation/SampleSMSInvitation.h"
 #include "sample_host/main_window_pages/meeting/SampleMeetingPage.h"
+#include "sample_host/partner_list/access_lists/SampleAccessLists.h"
 #include "sample_host/partner_list/dialogs/SamplePartnerDialogs.h"
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
 #include "sample_host/partner_list/outline/SamplePartnerList.h"
@@ -95,6 +96,7 @@ UISessionServices SamplePrime::sessionServices() const
 void SamplePrime::didConstruct()
 {
     host->updateViewModel->updateAvailable.set(true);
+    connections->osPermissionsServerConnectorViewModelFactory = osPermissionsServerConnectorViewModelFactory(host->systemPermissions);
     connections->isSignedIn = [login = pages->login] { return login->isSignedIn(); };
     observe(this, pages->status->connectivity,
             [this](Connectivity connectivity) { host->statusViewModel->connectivity.set(connectivity); });
@@ -106,6 +108,14 @@ void SamplePrime::didConstruct()
     documents->connectTo = weakCallback(
         this, [this](const QString& identifier) { connections->controlComputer(partnerWithIdentifier(identifier)); });
     addOutsideEvents();
+    shareAccountWithPreferences();
+}
+
+void SamplePrime::shareAccountWithPreferences()
+{
+    const auto lists = std::make_shared<AccessLists>(AccessLists{.account = pages->account});
+    observe(pages.get(), &SamplePages::isLoggedIn, [lists](bool isLoggedIn) { lists->isSignedIn = isLoggedIn; });
+    host->settings->hostButtons.push_back(accessListsButton(lists));
 }
 
 void SamplePrime::addOutsideEvents()
@@ -146,11 +156,8 @@ bool SamplePrime::eventFilter(QObject*, QEvent* event)
 
 SamplePartner SamplePrime::partnerWithIdentifier(const QString& identifier) const
 {
-    for (const Entry& computer : pages->account->entriesOfKind(AccountEntry::Kind::Computer)) {
-        if (pages->isLoggedIn() && computer->kestridID() == identifier)
-            return {.name = computer->name()};
-    }
-    return {.name = OLIDFormatter::validateID(identifier)};
+    const Entry computer = pages->isLoggedIn() ? pages->dialer->computerWithIdentifier(identifier) : nullptr;
+    return {.name = computer ? computer->name() : OLIDFormatter::validateID(identifier)};
 }
 
 void SamplePrime::openSession(const QString& identifier, OLConnectionMode mode) const

@@ -43,6 +43,7 @@ private:
     PrimeServices newServices() const;
     UISessionServices sessionServices() const;
     void addOutsideEvents();
+    void shareAccountWithPreferences();
 
     SamplePartner partnerWithIdentifier(const QString& identifier) const;
     void openSession(const QString& identifier, OLConnectionMode mode) const;

@@ -3,7 +3,7 @@
 #include "core_ui/windows/Application.h"
 #include "partner_list/dialogs/OLPartnerListAssignLocalComputerWindowController.h"
 #include "sample_host/main_window_pages/SamplePages.h"
-#include "sample_host/partner_list/dialogs/SampleAssignLocalComputer.h"
+#include "sample_host/main_window_pages/remote_control/SampleUnattendedAccess.h"
 #include "sample_host/shell/host/SampleHost.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
 #include "view_models/shell/main_windows/OLMainWindowVisibilityViewModel.h"
@@ -77,7 +77,10 @@ void SamplePrimeMenuViewModel::quitApplication()
 
 void SamplePrimeMenuViewModel::setupUnattendedAccess()
 {
-    UNATTENDED
+    const auto dialog = OLAssignLocalDeviceWindowControllerFactoryImpl(m_pages->unattendedAccess->assignLocalViewModelFactory)
+        .newAssignLocalDeviceWindowControllerWithMessage(u"Assign this computer to your account to reach it while you are away."_s, false);
+    dialog->setInstance(dialog);
+    dialog->showWindow();
 }
 
 void SamplePrimeMenuViewModel::openLogFiles()

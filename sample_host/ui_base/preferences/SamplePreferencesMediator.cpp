@@ -88,7 +88,9 @@ private:
 
     void addPane(OLPreferencePaneType pane, const QString& title, QWidget* card)
     {
-        for (const PreferencesButton& entry : preferencesButtonsIn(pane)) {
+        for (const PreferencesButton& common : preferencesButtonsIn(pane)) {
+            const auto own = std::ranges::find(m_settings->hostButtons, common.title, &PreferencesButton::title);
+            const PreferencesButton& entry = own == m_settings->hostButtons.end() ? common : *own;
             QPushButton* button = ui::named(ui::button(u"Open…"_s), entry.title);
             ui::append(card, ui::settingRow(entry.title, entry.summary, button));
             onClick(button, [this, open = entry.open] { open(window()); });

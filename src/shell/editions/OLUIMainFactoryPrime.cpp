@@ -49,7 +49,7 @@ std::shared_ptr<OLUIMainPrime> OLUIMainFactoryPrime::createMainUI(const PrimeSer
         .sidebarSelectionMediator = make<OLSidebarSelectionMediator>(),
     });
 
-    MainUserInterface::Parts parts{
+    MainUserInterface::Dependencies dependencies{
         .uiMainViewModel = m_inputs.uiMainViewModelFactory.newUIMainViewModel(),
         .mainWindowControllerFactory = std::move(windowFactory),
         .userInteractionFactories = userInteractionFactories(services, discoveryMediator),
@@ -63,7 +63,7 @@ std::shared_ptr<OLUIMainPrime> OLUIMainFactoryPrime::createMainUI(const PrimeSer
         .validControlFileExtensions = m_inputs.validControlFileExtensions,
         .validSessionReportFileExtensions = m_inputs.validSessionReportFileExtensions,
     };
-    return make<OLUIMainPrime>(std::move(parts), std::move(menuFactory), std::move(documents));
+    return make<OLUIMainPrime>(std::move(dependencies), std::move(menuFactory), std::move(documents));
 }
 
 UserInteractionsFactories

@@ -32,10 +32,10 @@ std::optional<QString> recoverySuggestion(OLControlFileError error)
 
 } // namespace
 
-OLUIMainPrime::OLUIMainPrime(Parts parts,
+OLUIMainPrime::OLUIMainPrime(Dependencies dependencies,
                              std::shared_ptr<MainWindowMenuViewControllerFactory> mainMenuViewControllerFactory,
                              Documents documents)
-    : MainUserInterface(std::move(parts))
+    : MainUserInterface(std::move(dependencies))
     , m_mainMenuViewControllerFactory(std::move(mainMenuViewControllerFactory))
     , m_documents(std::move(documents))
 {

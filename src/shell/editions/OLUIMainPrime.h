@@ -22,7 +22,7 @@ public:
         QStringList validSessionReportFileExtensions;
     };
 
-    OLUIMainPrime(Parts parts, std::shared_ptr<MainWindowMenuViewControllerFactory> mainMenuViewControllerFactory,
+    OLUIMainPrime(Dependencies dependencies, std::shared_ptr<MainWindowMenuViewControllerFactory> mainMenuViewControllerFactory,
                   Documents documents);
 
     void activate(bool showMainWindow);

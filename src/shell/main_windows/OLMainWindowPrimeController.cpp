@@ -6,6 +6,7 @@
 #include "core_ui/theme/Theme.h"
 #include "core_ui/toolbar/OLToolbar.h"
 #include "core_ui/touch_bar/OLTouchBar.h"
+#include "core_ui/windows/BackgroundDrag.h"
 #include "core_ui/windows/OLMainWindow.h"
 #include "dialogs/about/OLAboutDialogWindowController.h"
 #include "dialogs/feedback/OLFeedbackWindowControllerFactory.h"
@@ -70,6 +71,7 @@ void OLMainWindowPrimeController::windowDidLoad()
     MainWindowController::windowDidLoad();
     loadSidebar();
     loadToolbar();
+    setMovableByWindowBackground(window());
     m_viewModel.updateViewModel->setWindow(window()->windowNumber());
     checkPermissions();
     onClick(m_view->logoButton, [] { openAsURL(Addresses::current().website.toString()); });
