@@ -30,8 +30,7 @@ public:
     /// Empty if the process ends, or stays silent for half a minute.
     QString firstLine()
     {
-        while (!m_process.canReadLine() && m_process.waitForReadyRead()) {
-        }
+        while (!m_process.canReadLine() && m_process.waitForReadyRead()) {}
         return QString::fromUtf8(m_process.readLine()).trimmed();
     }
 
@@ -50,7 +49,6 @@ public:
 private:
     QProcess m_process;
 };
-
 
 QProcessEnvironment environmentOfDisplay(Child& server)
 {

@@ -3,6 +3,7 @@
 #include "core_ui/controllers/OLWindowController.h"
 #include "core_ui/desktop/Desktop.h"
 #include "sample_host/shell/editions/SampleModuleHost.h"
+#include "sample_host/shell/prime/SamplePrime.h"
 #include "sample_host/shell/setup_assistant/ShowSetupAssistant.h"
 
 namespace ol::sample {
@@ -23,9 +24,10 @@ void showModule(Stage& stage, Start start)
 void showEdition(Stage& stage, Edition edition)
 {
     switch (edition) {
+    case Edition::Prime:
+        return showPrime(stage);
     case Edition::Keeper:
         return showModule(stage, &SampleModuleHost::startKeeper);
-    case Edition::Prime:
     case Edition::Helpora:
         return showModule(stage, &SampleModuleHost::startHelpora);
     case Edition::Promptaid:

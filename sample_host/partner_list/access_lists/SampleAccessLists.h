@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sample_host/ui_base/preferences/PreferencesButton.h"
 #include "partner_list/access_lists/OLBlackWhiteListWindowController.h"
 #include "sample_host/partner_list/account/SampleAccount.h"
+#include "sample_host/ui_base/preferences/PreferencesButton.h"
 #include "view_models/partner_list/access_lists/OLBlackWhiteListViewModel.h"
 
 #include <memory>

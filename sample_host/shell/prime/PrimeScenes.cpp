@@ -54,8 +54,9 @@ void customize(SamplePrime& host)
 {
     host.viewModel->applicationAppearanceViewModel->useCorvexUIStyle.set(true);
     host.viewModel->instantConnectHidden.set(true);
-    host.viewModel->tabsVisibilityViewModel->visibleTabs.set(
-        {OLMainWindowTabIdentifierAccount, OLMainWindowTabIdentifierRemoteControl, OLMainWindowTabIdentifierPartnerlist});
+    host.viewModel->tabsVisibilityViewModel->visibleTabs.set({OLMainWindowTabIdentifierAccount,
+                                                              OLMainWindowTabIdentifierRemoteControl,
+                                                              OLMainWindowTabIdentifierPartnerlist});
 }
 
 void withholdPermission(SamplePrime& host)
@@ -81,12 +82,17 @@ const Scenes scenes{
     {u"shell/prime/vantor"_s, page(OLMainWindowTabIdentifierVantor)},
     {u"shell/prime/first_steps"_s, page(OLMainWindowTabIdentifierOnboarding)},
     {u"shell/prime/signed_out"_s, prime(signOut)},
-    {u"shell/prime/offline"_s, prime([](SamplePrime& host) { host.pages->status->connectivity.set(Connectivity::Offline); })},
+    {u"shell/prime/offline"_s,
+     prime([](SamplePrime& host) { host.pages->status->connectivity.set(Connectivity::Offline); })},
     {u"shell/prime/customized"_s, prime(customize)},
     {u"shell/prime/permission_missing"_s, prime(withholdPermission)},
     {u"shell/prime/touch_bar"_s, showTouchBar},
-    {u"shell/prime/narrow"_s, prime({}, [](SamplePrime& host) { windowOf(host)->setContentSize({760, 520}); })},
-    {u"shell/prime/new_look"_s, prime({}, [](SamplePrime& host) { host.viewModel->delegate.lock()->showOldUIRemoved(); })},
+    {u"shell/prime/narrow"_s, prime({},
+                                    [](SamplePrime& host) {
+                                        windowOf(host)->setContentSize({760, 520});
+                                    })},
+    {u"shell/prime/new_look"_s,
+     prime({}, [](SamplePrime& host) { host.viewModel->delegate.lock()->showOldUIRemoved(); })},
     {u"shell/prime/status_item"_s, prime([](SamplePrime& host) { host.menuViewModel->showStatusBarItem.set(true); })},
     {u"shell/prime/menu/application"_s, menu(u"Orvalink"_s)},
     {u"shell/prime/menu/connection"_s, menu(u"Connection"_s)},

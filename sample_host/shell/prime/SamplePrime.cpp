@@ -24,20 +24,21 @@ OLUIMainFactoryPrime::Inputs SamplePrime::inputs() const
     const auto giveDocuments = [viewModel = documents] { return viewModel; };
     return {
         .uiMainViewModelFactory = host->uiMainViewModelFactory(),
-        .mainWindow = {
-            .primeViewModel = viewModel,
-            .rcViewModelComposition = pages->rcViewModelComposition(),
-            .raViewModelComposition = pages->raViewModelComposition(),
-            .meetingViewModelComposition = pages->meetingViewModelComposition,
-            .ccDetailViewModelComposition = pages->ccDetailViewModelComposition(),
-            .chatViewModelComposition = pages->chatViewModelComposition(),
-            .mainWindowStatusViewModelFactory = pages->statusViewModelFactory(),
-            .onboardingViewModelFactory = pages->onboardingViewModelFactory,
-            .mainWindowVantorViewModelFactory = pages->mainWindowVantorViewModelFactory,
-            .sessionCodeInviteViewModelFactory = sessionCodeInvitationViewModelFactory(),
-            .aboutDialogViewModelFactory = SampleAboutViewModel::factory(),
-            .osPermissionsViewModelFactory = host->osPermissionsViewModelFactory(),
-        },
+        .mainWindow =
+            {
+                .primeViewModel = viewModel,
+                .rcViewModelComposition = pages->rcViewModelComposition(),
+                .raViewModelComposition = pages->raViewModelComposition(),
+                .meetingViewModelComposition = pages->meetingViewModelComposition,
+                .ccDetailViewModelComposition = pages->ccDetailViewModelComposition(),
+                .chatViewModelComposition = pages->chatViewModelComposition(),
+                .mainWindowStatusViewModelFactory = pages->statusViewModelFactory(),
+                .onboardingViewModelFactory = pages->onboardingViewModelFactory,
+                .mainWindowVantorViewModelFactory = pages->mainWindowVantorViewModelFactory,
+                .sessionCodeInviteViewModelFactory = sessionCodeInvitationViewModelFactory(),
+                .aboutDialogViewModelFactory = SampleAboutViewModel::factory(),
+                .osPermissionsViewModelFactory = host->osPermissionsViewModelFactory(),
+            },
         .uiMainMenuViewModelFactory = {[menu = menuViewModel] { return menu; }},
         .updateViewModelFactory = host->updateViewModel->factory(),
         .mailInvitationViewModelFactory = mailInvitationViewModelFactory(),
@@ -49,7 +50,8 @@ OLUIMainFactoryPrime::Inputs SamplePrime::inputs() const
         .plItemContextMenuViewModelFactory = itemContextMenuViewModelFactory(pages->account),
         .plSignInNotificationViewModelFactory = outsideEvents->plSignInNotificationViewModelFactory(),
         .plServiceCaseNotificationViewModelFactory = outsideEvents->plServiceCaseNotificationViewModelFactory(),
-        .legacyUserNotificationListenerViewModelFactory = outsideEvents->legacyUserNotificationListenerViewModelFactory(),
+        .legacyUserNotificationListenerViewModelFactory =
+            outsideEvents->legacyUserNotificationListenerViewModelFactory(),
         .creativeMessageBoxViewModelFactory = outsideEvents->creativeMessageBoxViewModelFactory(),
         .proxyAuthenticationViewModelFactory = outsideEvents->proxyAuthenticationViewModelFactory(),
         .legacyStandaloneLoginViewModelFactory = outsideEvents->legacyStandaloneLoginViewModelFactory(),
@@ -96,7 +98,8 @@ UISessionServices SamplePrime::sessionServices() const
 void SamplePrime::didConstruct()
 {
     host->updateViewModel->updateAvailable.set(true);
-    connections->osPermissionsServerConnectorViewModelFactory = osPermissionsServerConnectorViewModelFactory(host->systemPermissions);
+    connections->osPermissionsServerConnectorViewModelFactory =
+        osPermissionsServerConnectorViewModelFactory(host->systemPermissions);
     connections->isSignedIn = [login = pages->login] { return login->isSignedIn(); };
     observe(this, pages->status->connectivity,
             [this](Connectivity connectivity) { host->statusViewModel->connectivity.set(connectivity); });
@@ -128,9 +131,10 @@ void SamplePrime::addOutsideEvents()
     add(u"Orvalink is started again"_s, [this] { userInterface->applicationShouldHandleReopen(); });
 
     const auto isOnline = [status = pages->status] { return status->connectivity() == Connectivity::Online; };
-    add([isOnline] { return isOnline() ? u"The network goes down"_s : u"The network comes back"_s; }, [this, isOnline] {
-        pages->status->connectivity.set(isOnline() ? Connectivity::Offline : Connectivity::Online);
-    });
+    add([isOnline] { return isOnline() ? u"The network goes down"_s : u"The network comes back"_s; },
+        [this, isOnline] {
+            pages->status->connectivity.set(isOnline() ? Connectivity::Offline : Connectivity::Online);
+        });
 }
 
 void SamplePrime::start(Stage& stage)

@@ -31,7 +31,8 @@ public:
     const std::shared_ptr<SampleDocuments> documents = make<SampleDocuments>();
     const std::shared_ptr<SampleOutsideEvents> outsideEvents = make<SampleOutsideEvents>(pages->account, pages->login);
     const std::shared_ptr<SampleConnections> connections = make<SampleConnections>(sessionServices());
-    const std::shared_ptr<SampleSupportSessions> supportSessions = make<SampleSupportSessions>(host->preferencesMediator);
+    const std::shared_ptr<SampleSupportSessions> supportSessions =
+        make<SampleSupportSessions>(host->preferencesMediator);
 
     /// Null until `start`.
     std::shared_ptr<OLUIMainPrime> userInterface;

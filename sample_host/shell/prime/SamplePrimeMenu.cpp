@@ -25,19 +25,24 @@ public:
 private:
     void didConstruct() override
     {
-        const auto menu = makeMenu(this, {
-            {.title = u"Outside events…"_s, .shortcut = Qt::CTRL | Qt::Key_E, .action = [this] { showOutsideEvents(); }},
-            {.title = u"Open a file…"_s, .action = [this] { openFile(); }},
-            menuSeparator(),
-            session(u"Support a phone"_s, &SampleSupportSessions::openSupportSession, u"Jonas Berg"_s),
-            session(u"Support a phone and see its screen"_s, &SampleSupportSessions::openScreenSharingSession, u"Jonas Berg"_s),
-            session(u"Look through a camera"_s, &SampleSupportSessions::openAugmentedRealitySession, u"Priya Nair"_s),
-            session(u"Play a recording"_s, &SampleSupportSessions::playRecording, u"Workstation 2.olrec"_s),
-            menuSeparator(),
-            {.title = u"Main window"_s, .items = mainWindowItems()},
-            toggle(u"Status item"_s, m_prime->menuViewModel->showStatusBarItem),
-            toggle(u"Monochrome status item"_s, m_prime->menuViewModel->useMonochromeIcon),
-        });
+        const auto menu = makeMenu(
+            this, {
+                      {.title = u"Outside events…"_s,
+                       .shortcut = Qt::CTRL | Qt::Key_E,
+                       .action = [this] { showOutsideEvents(); }},
+                      {.title = u"Open a file…"_s, .action = [this] { openFile(); }},
+                      menuSeparator(),
+                      session(u"Support a phone"_s, &SampleSupportSessions::openSupportSession, u"Jonas Berg"_s),
+                      session(u"Support a phone and see its screen"_s, &SampleSupportSessions::openScreenSharingSession,
+                              u"Jonas Berg"_s),
+                      session(u"Look through a camera"_s, &SampleSupportSessions::openAugmentedRealitySession,
+                              u"Priya Nair"_s),
+                      session(u"Play a recording"_s, &SampleSupportSessions::playRecording, u"Workstation 2.olrec"_s),
+                      menuSeparator(),
+                      {.title = u"Main window"_s, .items = mainWindowItems()},
+                      toggle(u"Status item"_s, m_prime->menuViewModel->showStatusBarItem),
+                      toggle(u"Monochrome status item"_s, m_prime->menuViewModel->useMonochromeIcon),
+                  });
         // Before Window and Help.
         const auto mainMenu = MainMenu::current();
         mainMenu->insertItem(mainMenu->items().size() - 2, {.title = u"Sample"_s, .submenu = menu});
@@ -72,12 +77,13 @@ private:
         auto& visibleTabs = m_prime->viewModel->tabsVisibilityViewModel->visibleTabs;
         return {.title = title,
                 .checked = [&visibleTabs, identifier] { return visibleTabs.get().contains(identifier); },
-                .action = [&visibleTabs, identifier] {
-                    auto tabs = visibleTabs.get();
-                    if (!tabs.removeOne(identifier))
-                        tabs.append(identifier);
-                    visibleTabs.set(tabs);
-                }};
+                .action =
+                    [&visibleTabs, identifier] {
+                        auto tabs = visibleTabs.get();
+                        if (!tabs.removeOne(identifier))
+                            tabs.append(identifier);
+                        visibleTabs.set(tabs);
+                    }};
     }
 
     void showOutsideEvents()

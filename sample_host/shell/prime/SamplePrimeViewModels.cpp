@@ -45,10 +45,10 @@ SamplePrimeViewModel::SamplePrimeViewModel(const SampleHost& host, const SampleP
     updateViewModel = host.updateViewModel;
     visibilityViewModel = make<OLMainWindowVisibilityViewModel>();
 
-    tabsVisibilityViewModel->visibleTabs.set({
-        OLMainWindowTabIdentifierAccount, OLMainWindowTabIdentifierRemoteControl, OLMainWindowTabIdentifierRemoteAccess,
-        OLMainWindowTabIdentifierMeeting, OLMainWindowTabIdentifierPartnerlist, OLMainWindowTabIdentifierChat,
-        OLMainWindowTabIdentifierVantor, OLMainWindowTabIdentifierOnboarding});
+    tabsVisibilityViewModel->visibleTabs.set({OLMainWindowTabIdentifierAccount, OLMainWindowTabIdentifierRemoteControl,
+                                              OLMainWindowTabIdentifierRemoteAccess, OLMainWindowTabIdentifierMeeting,
+                                              OLMainWindowTabIdentifierPartnerlist, OLMainWindowTabIdentifierChat,
+                                              OLMainWindowTabIdentifierVantor, OLMainWindowTabIdentifierOnboarding});
 }
 
 void SamplePrimeViewModel::selectPage(const OLMainWindowTabIdentifier& identifier)
@@ -77,8 +77,10 @@ void SamplePrimeMenuViewModel::quitApplication()
 
 void SamplePrimeMenuViewModel::setupUnattendedAccess()
 {
-    const auto dialog = OLAssignLocalDeviceWindowControllerFactoryImpl(m_pages->unattendedAccess->assignLocalViewModelFactory)
-        .newAssignLocalDeviceWindowControllerWithMessage(u"Assign this computer to your account to reach it while you are away."_s, false);
+    const auto dialog =
+        OLAssignLocalDeviceWindowControllerFactoryImpl(m_pages->unattendedAccess->assignLocalViewModelFactory)
+            .newAssignLocalDeviceWindowControllerWithMessage(
+                u"Assign this computer to your account to reach it while you are away."_s, false);
     dialog->setInstance(dialog);
     dialog->showWindow();
 }

@@ -72,8 +72,9 @@ OLUIMainFactoryPrime::userInteractionFactories(const PrimeServices& services,
 {
     return {
         m_inputs.preferencesWindowUserInteractionFactory,
-        make<OLSessionInvitationUserInteractionsFactory>(m_inputs.sessionInvitationViewModelFactoryComposition,
-            services.messageBoxFactory, L10nGlobal::IDS_MEETING_MEETGATE_MEETING_INCOMPATIBLE.format()),
+        make<OLSessionInvitationUserInteractionsFactory>(
+            m_inputs.sessionInvitationViewModelFactoryComposition, services.messageBoxFactory,
+            L10nGlobal::IDS_MEETING_MEETGATE_MEETING_INCOMPATIBLE.format()),
         make<OLPLSynchronizationStateUserInteractionsFactory>(m_inputs.plSynchronizationStateViewModelFactory),
         make<OLDiscoveryWindowUserInteractionsFactory>(OLDiscoveryWindowUserInteractionsFactory::Dependencies{
             .viewModelFactory = m_inputs.discoveryWindowViewModelFactory,
@@ -83,13 +84,16 @@ OLUIMainFactoryPrime::userInteractionFactories(const PrimeServices& services,
             .plUtils = services.plUtils,
             .discoveryMediator = std::move(discoveryMediator),
         }),
-        make<OLPLSignInNotificationUserInteractionsFactory>(m_inputs.plSignInNotificationViewModelFactory,
-            services.userNotificationCenter, services.accountPictureLoaderFactory, services.preferencesMediator),
+        make<OLPLSignInNotificationUserInteractionsFactory>(
+            m_inputs.plSignInNotificationViewModelFactory, services.userNotificationCenter,
+            services.accountPictureLoaderFactory, services.preferencesMediator),
         make<OLPLServiceCaseNotificationUserInteractionsFactory>(m_inputs.plServiceCaseNotificationViewModelFactory,
-            services.userNotificationCenter, services.plSelectionMediator),
+                                                                 services.userNotificationCenter,
+                                                                 services.plSelectionMediator),
         make<OLLegacyUserNotificationListenerUserInteractionsFactory>(
             m_inputs.legacyUserNotificationListenerViewModelFactory, services.accountPictureLoaderFactory),
-        make<OLCreativeMessageBoxUserInteractionsFactory>(m_inputs.creativeMessageBoxViewModelFactory, services.messageBoxFactory),
+        make<OLCreativeMessageBoxUserInteractionsFactory>(m_inputs.creativeMessageBoxViewModelFactory,
+                                                          services.messageBoxFactory),
         osPermissionsStartupCheckIfOffered(m_inputs.mainWindow.osPermissionsViewModelFactory),
     };
 }
@@ -100,7 +104,8 @@ OLUIMainFactoryPrime::mainWindowUserInteractionFactories(const PrimeServices& se
     const auto& login = m_inputs.mainWindow.primeViewModel->loginViewModelComposition.accountLoginViewModel;
     return {
         make<OLProxyAuthenticationUserInteractionsFactory>(m_inputs.proxyAuthenticationViewModelFactory),
-        make<OLLoginUserInteractionsFactory>(m_inputs.legacyStandaloneLoginViewModelFactory, login,
+        make<OLLoginUserInteractionsFactory>(
+            m_inputs.legacyStandaloneLoginViewModelFactory, login,
             make<OLAccountLoginViewControllerFactoryImpl>(login, m_inputs.consoleLauncherViewModelFactory),
             services.loginMediator),
         make<OLCreativeListenerUserInteractionsFactory>(m_inputs.creativeListenerViewModelFactory,

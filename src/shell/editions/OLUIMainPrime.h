@@ -22,7 +22,8 @@ public:
         QStringList validSessionReportFileExtensions;
     };
 
-    OLUIMainPrime(Dependencies dependencies, std::shared_ptr<MainWindowMenuViewControllerFactory> mainMenuViewControllerFactory,
+    OLUIMainPrime(Dependencies dependencies,
+                  std::shared_ptr<MainWindowMenuViewControllerFactory> mainMenuViewControllerFactory,
                   Documents documents);
 
     void activate(bool showMainWindow);

@@ -42,12 +42,13 @@ private:
     {
         using namespace L10nGlobal;
         const MenuEntry quit = quitItem([this] { m_viewModel->quitApplication(); });
-        const MenuEntry inviteToRemoteControl{.title = IDS_MAIN_MENU_INVITE_PARTNER, .action = [this] {
-            showInvitation(m_mailInvitationViewModelFactory.newRemoteControlInvitationViewModel());
-        }};
+        const MenuEntry inviteToRemoteControl{
+            .title = IDS_MAIN_MENU_INVITE_PARTNER, .action = [this] {
+                showInvitation(m_mailInvitationViewModelFactory.newRemoteControlInvitationViewModel());
+            }};
         const MenuEntry tellAFriend{.title = IDS_MAIN_MENU_TELL_A_FRIEND, .action = [this] {
-            showInvitation(m_mailInvitationViewModelFactory.newTellAFriendViewModel());
-        }};
+                                        showInvitation(m_mailInvitationViewModelFactory.newTellAFriendViewModel());
+                                    }};
 
         MenuEntries connectionItems{
             inviteToRemoteControl,

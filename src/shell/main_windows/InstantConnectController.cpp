@@ -53,25 +53,30 @@ void InstantConnectController::insertField()
         if (instantConnectEnabled())
             connectOrAbort(OLConnectionMode::RemoteControl);
     });
-    m_toolbar->addItem({.identifier = partnerIdItem, .type = ToolbarItemType::View, .view = field, .width = fieldWidth});
+    m_toolbar->addItem(
+        {.identifier = partnerIdItem, .type = ToolbarItemType::View, .view = field, .width = fieldWidth});
 }
 
 void InstantConnectController::insertButton()
 {
     const auto connectBy = [this](OLConnectionMode mode) { return [this, mode] { connectOrAbort(mode); }; };
-    const auto instantConnectMenu = makeMenu(this, {
-        {.title = L10nGlobal::IDS_BUDDY_REMOTE_CONTROL, .action = connectBy(OLConnectionMode::RemoteControl)},
-        {.title = L10nGlobal::IDS_FTRANS, .action = connectBy(OLConnectionMode::FileTransfer)},
-    });
+    const auto instantConnectMenu = makeMenu(
+        this, {
+                  {.title = L10nGlobal::IDS_BUDDY_REMOTE_CONTROL, .action = connectBy(OLConnectionMode::RemoteControl)},
+                  {.title = L10nGlobal::IDS_FTRANS, .action = connectBy(OLConnectionMode::FileTransfer)},
+              });
     m_toolbar->addItem({
         .identifier = connectButtonItem,
         .type = ToolbarItemType::Segmented,
         .enabled = [this] { return isConnecting() || instantConnectEnabled(); },
-        .segments = {
-            {.label = [this]() -> QString { return isConnecting() ? L10nGlobal::IDS_CANCEL : L10nGlobal::IDS_CONNECT; },
-             .action = connectBy(OLConnectionMode::RemoteControl)},
-            {.tooltip = L10nGlobal::IDS_TOPMENU_CONNECTION_MODES, .menu = instantConnectMenu},
-        },
+        .segments =
+            {
+                {.label = [this]() -> QString {
+                     return isConnecting() ? L10nGlobal::IDS_CANCEL : L10nGlobal::IDS_CONNECT;
+                 },
+                 .action = connectBy(OLConnectionMode::RemoteControl)},
+                {.tooltip = L10nGlobal::IDS_TOPMENU_CONNECTION_MODES, .menu = instantConnectMenu},
+            },
     });
 }
 

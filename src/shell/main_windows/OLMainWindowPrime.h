@@ -11,14 +11,17 @@ namespace ol::ui {
 struct OLMainWindowPrime {
     QWidget* sidebarContainerView = new QWidget;
     OLCompactButton* logoButton = new OLCompactButton(L10nGlobal::IDS_MAIN_MENU_WEBSITE);
-    OLNavigationContainerView* navigationContainerView = new OLNavigationContainerView(sidebarContainerView, logoButton);
+    OLNavigationContainerView* navigationContainerView =
+        new OLNavigationContainerView(sidebarContainerView, logoButton);
     OLNotificationBanner* notificationBanner = new OLNotificationBanner;
     OLTabView* tabView = new OLTabView;
 
-    QWidget* root = Row{
-        navigationContainerView,
-        grow(Column{notificationBanner, grow(tabView)}.gap(Gap::None)),
-    }.gap(Gap::None);
+    QWidget* root =
+        Row{
+            navigationContainerView,
+            grow(Column{notificationBanner, grow(tabView)}.gap(Gap::None)),
+        }
+            .gap(Gap::None);
 };
 
 } // namespace ol::ui

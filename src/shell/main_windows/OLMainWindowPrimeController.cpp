@@ -94,19 +94,20 @@ void OLMainWindowPrimeController::loadSidebar()
 
 void OLMainWindowPrimeController::loadToolbar()
 {
-    m_toolbar = new OLToolbar(this, {
-        toolbarFlexibleSpace(),
-        {.identifier = permissionsItem,
-         .label = L10nGlobal::IDS_TOPMENU_PERMISSIONS,
-         .tooltip = m_permissionsToolTip,
-         .image = icon(u"shield"_s),
-         .action = [this] { showPermissionsDialog(); }},
-        {.identifier = updateItem,
-         .label = L10nGlobal::IDS_TOPMENU_UPDATE,
-         .image = icon(u"system_update_alt"_s),
-         .hidden = [this] { return !m_viewModel.updateViewModel->updateAvailable.get(); },
-         .action = [this] { m_viewModel.updateViewModel->showUpdateDialog(); }},
-    });
+    m_toolbar =
+        new OLToolbar(this, {
+                                toolbarFlexibleSpace(),
+                                {.identifier = permissionsItem,
+                                 .label = L10nGlobal::IDS_TOPMENU_PERMISSIONS,
+                                 .tooltip = m_permissionsToolTip,
+                                 .image = icon(u"shield"_s),
+                                 .action = [this] { showPermissionsDialog(); }},
+                                {.identifier = updateItem,
+                                 .label = L10nGlobal::IDS_TOPMENU_UPDATE,
+                                 .image = icon(u"system_update_alt"_s),
+                                 .hidden = [this] { return !m_viewModel.updateViewModel->updateAvailable.get(); },
+                                 .action = [this] { m_viewModel.updateViewModel->showUpdateDialog(); }},
+                            });
     window()->setToolbar(m_toolbar);
 
     if (m_inputs.rcOutgoingViewModel) {
@@ -142,8 +143,9 @@ void OLMainWindowPrimeController::showPermissionsDialog()
         return;
     // The new window takes the place of one that is still open, which nobody could close otherwise.
     closeIfOpen({std::exchange(m_permissionsWindowController, {})});
-    showOnlyOne(m_permissionsWindowController,
-                [&] { return m_inputs.osPermissionsWindowControllerFactory->newWindowControllerWithViewModel(viewModel); });
+    showOnlyOne(m_permissionsWindowController, [&] {
+        return m_inputs.osPermissionsWindowControllerFactory->newWindowControllerWithViewModel(viewModel);
+    });
 }
 
 void OLMainWindowPrimeController::applyStyle(bool useCorvexUIStyle)
@@ -170,7 +172,8 @@ void OLMainWindowPrimeController::showTabs(const QList<OLMainWindowTabIdentifier
         }
     }
     // A copy, since selecting a page saves it there.
-    m_sidebarViewController->selectSidebarItemWithIdentifier(std::optional(m_viewModel.lastSelectedTabIdentifier.get()));
+    m_sidebarViewController->selectSidebarItemWithIdentifier(
+        std::optional(m_viewModel.lastSelectedTabIdentifier.get()));
 
     OLTouchBar touchBar = m_sidebarViewController->makeTouchBar();
     touchBar.identifier = touchBarIdentifier;

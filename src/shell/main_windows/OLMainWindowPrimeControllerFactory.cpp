@@ -2,15 +2,15 @@
 
 #include "dialogs/about/OLAboutDialogWindowController.h"
 #include "main_window_pages/account/OLMainWindowAccountViewControllerFactory.h"
-#include "main_window_pages/remote_control/OLMainWindowRemoteControlViewControllerFactory.h"
-#include "main_window_pages/remote_access/OLMainWindowRemoteAccessViewControllerFactory.h"
-#include "main_window_pages/meeting/OLMainWindowMeetingViewControllerFactory.h"
-#include "main_window_pages/partners/OLMainWindowCCDetailViewControllerFactory.h"
 #include "main_window_pages/chat/OLMainWindowChatViewControllerFactory.h"
-#include "main_window_pages/vantor/OLMainWindowVantorViewControllerFactory.h"
+#include "main_window_pages/meeting/OLMainWindowMeetingViewControllerFactory.h"
 #include "main_window_pages/onboarding/OLMainWindowOnboardingViewControllerFactory.h"
+#include "main_window_pages/partners/OLMainWindowCCDetailViewControllerFactory.h"
 #include "main_window_pages/placeholder/OLMainWindowPlaceholderViewControllerFactory.h"
+#include "main_window_pages/remote_access/OLMainWindowRemoteAccessViewControllerFactory.h"
+#include "main_window_pages/remote_control/OLMainWindowRemoteControlViewControllerFactory.h"
 #include "main_window_pages/status/OLMainWindowStatusViewController.h"
+#include "main_window_pages/vantor/OLMainWindowVantorViewControllerFactory.h"
 #include "shell/main_menus/MainMenuTexts.h"
 #include "shell/main_windows/OLMainWindowPrimeController.h"
 
@@ -82,7 +82,8 @@ SidebarItemFactories pageFactories(const OLMainWindowPrimeControllerFactoryImpl:
         .mainWindowStatusViewControllerFactory = status,
         .plUtils = services.plUtils,
     });
-    pages[OLMainWindowTabIdentifierOnboarding] = make<OLMainWindowOnboardingViewControllerFactory>(models.onboardingViewModelFactory);
+    pages[OLMainWindowTabIdentifierOnboarding] =
+        make<OLMainWindowOnboardingViewControllerFactory>(models.onboardingViewModelFactory);
     return pages;
 }
 
@@ -99,7 +100,8 @@ std::shared_ptr<OLWindowController> OLMainWindowPrimeControllerFactoryImpl::newW
     const PrimeServices& services = m_inputs.services;
     return make<OLMainWindowPrimeController>(OLMainWindowPrimeController::Inputs{
         .viewModel = models.primeViewModel,
-        .rcOutgoingViewModel = models.rcViewModelComposition.rcOutgoingViewModelFactory.newMainWindowRCOutgoingViewModel(),
+        .rcOutgoingViewModel =
+            models.rcViewModelComposition.rcOutgoingViewModelFactory.newMainWindowRCOutgoingViewModel(),
         .feedbackWindowControllerFactory = services.feedbackWindowControllerFactory,
         .osPermissionsWindowControllerFactory = m_inputs.osPermissionsWindowControllerFactory,
         .osPermissionsViewModelFactory = models.osPermissionsViewModelFactory,
