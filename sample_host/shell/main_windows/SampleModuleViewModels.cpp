@@ -60,7 +60,7 @@ void SamplePromptaidViewModel::initializeSupportSession(Completion<OLMainWindowP
             completion(tl::unexpected(OLMainWindowPromptaidError::LoginFailed));
             return;
         }
-        sessionName.set(u"Mara Holm"_s);
+        sessionName.set(u"Mara Okafor"_s);
         canStartChat.set(true);
         completion({});
     });

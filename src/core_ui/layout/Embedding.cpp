@@ -39,14 +39,17 @@ void embedSubview(QWidget* container, QWidget* subview)
         return;
 
     const bool hiddenOnPurpose = subview->isHidden() && subview->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    // Left to itself the layout shows it on the next turn of the event loop: as a window, if it is taken out by then.
+    const bool showsNow = !hiddenOnPurpose && container->isVisible();
+    if (showsNow)
+        subview->hide();
     if (auto* box = qobject_cast<ui::BoxLayout*>(container->layout())) {
         box->setPacks(false);
         box->add(ui::aligned(subview, ui::Align::Fill));
     } else {
         container->layout()->addWidget(subview);
     }
-    // The layout would show it only on the next turn of the event loop.
-    if (!hiddenOnPurpose && container->isVisible())
+    if (showsNow)
         subview->show();
     placeInTabOrder(subview);
 }

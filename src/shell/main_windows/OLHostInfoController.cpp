@@ -52,11 +52,11 @@ void OLHostInfoController::windowDidLoad()
 
 void OLHostInfoController::moveToCorner()
 {
-    // The margin leaves room for a title bar, whose height is not known before the window is shown.
-    constexpr int margin = 2 * Gap::Window;
+    // The corner itself is the status item's, on a desktop that shows that as a small window.
+    constexpr QPoint margin(Gap::Window, 6 * Gap::Window);
     window()->sizeToFit();
     const QPoint corner = window()->screen()->availableGeometry().bottomRight();
-    window()->move(corner - QPoint(window()->width() + margin, window()->height() + margin));
+    window()->move(corner - margin - window()->rect().bottomRight());
 }
 
 void OLHostInfoController::windowWillClose()

@@ -104,6 +104,16 @@ TEST_F(SetupAssistantTest, ShowsOnlyThePanesThatWereAskedFor)
     EXPECT_TRUE(controller->isValid());
 }
 
+TEST_F(SetupAssistantTest, APaneThatIsPassedAtOnceLeavesNoWindowBehind)
+{
+    start();
+    const auto controller = std::static_pointer_cast<OLSetupAssistantWindowController>(window->windowController());
+    controller->moveToNextPane();
+    controller->moveToNextPane();
+    settle();
+    EXPECT_FALSE(tryFind<QLineEdit>(nullptr));
+}
+
 TEST_F(SetupAssistantTest, PrimesMenuOffersHelpAndKeepersAStatusItem)
 {
     start();
