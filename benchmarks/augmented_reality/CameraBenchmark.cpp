@@ -12,20 +12,20 @@
 namespace ol::bench {
 namespace {
 
-constexpr QSize frameSize{1280, 720};
+constexpr QSize cameraSize{1280, 720};
 constexpr QSize shownSize{960, 540};
 
 void ourFrame(benchmark::State& state)
 {
     const auto host = make<sample::SampleAugmentedReality>(make<sample::SampleSession>());
-    host->camera->resolution.set(frameSize);
+    host->camera->resolution.set(cameraSize);
     const auto controller = host->windowControllerFactory()->newARClientWindowControllerWithFtModuleViewModel(nullptr);
     controller->window()->setContentSize(shownSize);
     controller->showWindow();
     sample::settle();
 
     for (auto _ : state) {
-        host->camera->imageBufferViewModel->invalidateRectCallback(QRect({}, frameSize));
+        host->camera->imageBufferViewModel->invalidateRectCallback(QRect({}, cameraSize));
         QCoreApplication::sendPostedEvents();
     }
     if (controller->window()->content()->size() != shownSize)
@@ -49,7 +49,7 @@ protected:
     }
 
 private:
-    QImage m_frame{frameSize, QImage::Format_RGB32};
+    QImage m_frame{cameraSize, QImage::Format_RGB32};
 };
 
 void bareFrame(benchmark::State& state)
