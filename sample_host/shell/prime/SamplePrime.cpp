@@ -130,6 +130,9 @@ void SamplePrime::addOutsideEvents()
     add(u"A partner transfers files"_s, [this] { connections->acceptFileTransfer({.name = u"Wen Zhao"_s}); });
     add(u"Orvalink is started again"_s, [this] { userInterface->applicationShouldHandleReopen(); });
 
+    outsideEvents->add({OutsideEvent::Group::Messages, u"A chat message arrives"_s,
+                        weakCallback(this, [this] { pages->chat->receive(u"Do you have a minute?"_s); })});
+
     const auto isOnline = [status = pages->status] { return status->connectivity() == Connectivity::Online; };
     add([isOnline] { return isOnline() ? u"The network goes down"_s : u"The network comes back"_s; },
         [this, isOnline] {
@@ -206,7 +209,8 @@ void SamplePrime::carryOut(SampleAccount::Action action, const Entry& entry) con
         pages->meetings->startVideoChat({});
         break;
     case Chat:
-        viewModel->selectPage(OLMainWindowTabIdentifierChat);
+        if (const auto page = pages->chat->delegate.lock())
+            page->navigateToChat();
         break;
     }
 }

@@ -26,23 +26,23 @@ private:
     void didConstruct() override
     {
         const auto menu = makeMenu(
-            this, {
-                      {.title = u"Outside events…"_s,
-                       .shortcut = Qt::CTRL | Qt::Key_E,
-                       .action = [this] { showOutsideEvents(); }},
-                      {.title = u"Open a file…"_s, .action = [this] { openFile(); }},
-                      menuSeparator(),
-                      session(u"Support a phone"_s, &SampleSupportSessions::openSupportSession, u"Jonas Berg"_s),
-                      session(u"Support a phone and see its screen"_s, &SampleSupportSessions::openScreenSharingSession,
-                              u"Jonas Berg"_s),
-                      session(u"Look through a camera"_s, &SampleSupportSessions::openAugmentedRealitySession,
-                              u"Priya Nair"_s),
-                      session(u"Play a recording"_s, &SampleSupportSessions::playRecording, u"Workstation 2.olrec"_s),
-                      menuSeparator(),
-                      {.title = u"Main window"_s, .items = mainWindowItems()},
-                      toggle(u"Status item"_s, m_prime->menuViewModel->showStatusBarItem),
-                      toggle(u"Monochrome status item"_s, m_prime->menuViewModel->useMonochromeIcon),
-                  });
+            this,
+            {
+                {.title = u"Outside events…"_s, .shortcut = Qt::Key_F8, .action = [this] { showOutsideEvents(); }},
+                {.title = u"Open a file…"_s, .action = [this] { openFile(); }},
+                menuSeparator(),
+                {.title = u"The latest partner"_s, .items = partnerItems()},
+                session(u"Support a phone"_s, &SampleSupportSessions::openSupportSession, u"Jonas Berg"_s),
+                session(u"Support a phone and see its screen"_s, &SampleSupportSessions::openScreenSharingSession,
+                        u"Jonas Berg"_s),
+                session(u"Look through a camera"_s, &SampleSupportSessions::openAugmentedRealitySession,
+                        u"Priya Nair"_s),
+                session(u"Play a recording"_s, &SampleSupportSessions::playRecording, u"Workstation 2.olrec"_s),
+                menuSeparator(),
+                {.title = u"Main window"_s, .items = mainWindowItems()},
+                toggle(u"Status item"_s, m_prime->menuViewModel->showStatusBarItem),
+                toggle(u"Monochrome status item"_s, m_prime->menuViewModel->useMonochromeIcon),
+            });
         // Before Window and Help.
         const auto mainMenu = MainMenu::current();
         mainMenu->insertItem(mainMenu->items().size() - 2, {.title = u"Sample"_s, .submenu = menu});
@@ -51,6 +51,25 @@ private:
     MenuEntry session(const QString& title, void (SampleSupportSessions::*open)(const QString&), const QString& name)
     {
         return {.title = title, .action = [this, open, name] { std::invoke(open, m_prime->supportSessions, name); }};
+    }
+
+    /// What the other side of the newest connection can do. The first two need a session that the user controls.
+    MenuEntries partnerItems() const
+    {
+        const auto& all = m_prime->connections->connections;
+        const auto item = [&all](const QString& title, bool isOutgoing, Callback<void(SampleConnection&)> act) {
+            return MenuEntry{
+                .title = title,
+                .enabled = [&all,
+                            isOutgoing] { return !all().empty() && (all().back()->screen != nullptr) == isOutgoing; },
+                .action = [&all, act] { act(*std::shared_ptr(all().back())); }};
+        };
+        return {
+            item(u"Asks to switch sides"_s, true, &SampleConnection::partnerAsksToSwitchSides),
+            item(u"Prints a document"_s, true, [](SampleConnection& other) { other.partnerPrints(u"Offer.pdf"_s); }),
+            item(u"Runs a script"_s, false, [](SampleConnection& other) { other.partnerRunsScript(u"tidy-up.sh"_s); }),
+            item(u"Installs the printer driver"_s, false, &SampleConnection::partnerInstallsPrinterDriver),
+        };
     }
 
     MenuEntries mainWindowItems()
