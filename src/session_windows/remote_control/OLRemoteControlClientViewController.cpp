@@ -46,7 +46,7 @@ void OLRemoteControlClientViewController::didConstruct()
     setHasToolbar(true);
     if (composition()) {
         followComposition();
-        setToolbarController(make<OLRemoteControlToolbarController>(weakFrom(this), composition()));
+        setToolbarController(make<OLRemoteControlToolbarController>(weakFrom(this), weakFrom(this), composition()));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session_base/screen/OLClientViewController.h"
-#include "view_models/dialogs/feedback/OLFeedbackType.h"
+#include "session_windows/remote_control/OLRemoteControlClientViewControllerActions.h"
 
 #include <map>
 #include <memory>
@@ -27,7 +27,7 @@ struct OLToolbarViewModelComposition;
 
 /// A remote screen under remote control, and the receiver of its toolbar, menus and touch bar.
 /// Releasing it closes the session's file-transfer window.
-class OLRemoteControlClientViewController : public OLClientViewController {
+class OLRemoteControlClientViewController : public OLClientViewController, public RemoteControlMenuTarget {
 public:
     /// What it needs beyond a plain remote screen.
     struct SessionDependencies {
@@ -52,63 +52,64 @@ public:
     /// Has toolbar and touch bar read their enabled states again, on a later turn.
     void updateToolbarControls();
 
-    // The commands, grouped by the menu that offers them.
-    void actionsCAD();
-    void actionsDisableRemoteInput();
-    void actionsShowBlackScreen();
-    void actionsLockWorkstation();
-    void actionsLockWorkstation_SessionEnd();
-    void actionsRebootLogoff();
-    void actionsRebootReboot();
-    void actionsRebootRebootSafemode();
-    void actionsLeaveStickyNote();
-    void actionsSwitchSides();
+    void actionsCAD() override;
+    void actionsSendSystemKeyCombinations() override;
+    void actionsDisableRemoteInput() override;
+    void actionsShowBlackScreen() override;
+    void actionsLockWorkstation() override;
+    void actionsLockWorkstation_SessionEnd() override;
+    void actionsRebootLogoff() override;
+    void actionsRebootReboot() override;
+    void actionsRebootRebootSafemode() override;
+    void actionsLeaveStickyNote() override;
+    void actionsSwitchSides() override;
 
-    void viewScalingOriginal();
-    void viewScalingScaled();
-    void viewQualityAuto();
-    void viewQualitySpeed();
-    void viewQualityQuality();
-    void viewQualityCustom();
-    void viewQualityEditCustom();
-    void viewMonitor(int number);
+    void viewScalingOriginal() override;
+    void viewScalingScaled() override;
+    void viewQualityAuto() override;
+    void viewQualitySpeed() override;
+    void viewQualityQuality() override;
+    void viewQualityCustom() override;
+    void viewQualityEditCustom() override;
+    void viewMonitor(int number) override;
+    void viewScreenResolution(quint32 identifier) override;
+    void viewToggleSingleWindow() override;
+    void viewRemoveWallpaper() override;
+    void viewToggleRemoteCursor() override;
+    void viewRefresh() override;
+
+    void avChat() override;
+    void avAudioConference() override;
+    void avVideo() override;
+    void avWhiteboard() override;
+    void avToggleRemoteSound() override;
+
+    void fileTransfer() override;
+    void fileShare() override;
+
+    void extrasRecordStart() override;
+    void extrasRecordPause() override;
+    void extrasRecordStop() override;
+    void extrasRemotePrinting() override;
+    void extrasRemoteUpdate() override;
+    void extrasConnectionInfo() override;
+
+    void winUIEventStartmenu_Center() override;
+    void winUIEventAppsbar() override;
+    void winUIEventCharmbar() override;
+    void winUIEventSwitchapp() override;
+    void winUIEventSnap() override;
+
+    void extrasInviteToRemoteControl() override;
+    OLScalingMode scalingMode() const override { return OLClientViewController::scalingMode(); }
+    void openFeedbackWithType(OLFeedbackType type) override;
+
+    // No menu offers these.
     void viewNeXTMonitor();
-    void viewScreenResolution(quint32 identifier);
-    void viewToggleSingleWindow();
-    void viewRemoveWallpaper();
-    void viewToggleRemoteCursor();
-    void viewRefresh();
-
-    void avChat();
-    void avAudioConference();
-    void avVideo();
-    void avWhiteboard();
-    void avToggleRemoteSound();
-
-    void fileTransfer();
-    void fileShare();
-
-    void extrasInviteToRemoteControl();
-    void extrasRecordStart();
-    void extrasRecordPause();
-    void extrasRecordStop();
-    void extrasRemotePrinting();
-    void extrasRemoteUpdate();
-    void extrasConnectionInfo();
-
-    void winUIEventStartmenu_Center();
-    void winUIEventAppsbar();
-    void winUIEventCharmbar();
-    void winUIEventSwitchapp();
-    void winUIEventSnap();
-
     void toolbarToggleDashboard();
     void toolbarRequestRemoteControl();
     void toolbarSessionComment();
     void toolbarClientViewDebug();
-
-    /// Brings the window of that type forward while it is open.
-    void openFeedbackWithType(OLFeedbackType type);
 
 protected:
     void didConstruct() override;

@@ -69,6 +69,14 @@ void OLRemoteControlClientViewController::actionsCAD()
     send(&Composition::remoteInteractionViewModel, &OLRemoteInteractionViewModel::sendCtrlAltDelete);
 }
 
+void OLRemoteControlClientViewController::actionsSendSystemKeyCombinations()
+{
+    if (!composition())
+        return;
+    auto& passesOn = composition()->remoteInteractionViewModel->sendsSystemKeyCombinations;
+    passesOn.request(!passesOn());
+}
+
 void OLRemoteControlClientViewController::actionsDisableRemoteInput()
 {
     send(&Composition::remoteInteractionViewModel, &OLRemoteInteractionViewModel::sendDisableServerInput);

@@ -2,7 +2,6 @@
 
 #include "core_ui/assets/Assets.h"
 #include "foundation/CommonTexts.h"
-#include "session_windows/remote_control/OLRemoteControlClientViewController.h"
 #include "session_windows/remote_control/toolbar/OLRemoteControlToolbarMenuController.h"
 #include "session_windows/remote_control/toolbar/SessionToolbarTexts.h"
 
@@ -16,14 +15,27 @@ using Tag = RemoteControlToolbarTag;
 constexpr int FirstToOverflow = -1000;
 constexpr int LastToOverflow = 1000;
 
+std::vector<OLToolbarItemParameter> toolSegments(const ui::OLRemoteControlToolbarMenu& menus)
+{
+    const auto segment = [](Tag tag, const QString& label, const QString& image, std::shared_ptr<OLMenu> menu) {
+        return OLToolbarItemParameter{.tag = int(tag), .label = label, .image = icon(image), .menu = std::move(menu)};
+    };
+    return {
+        segment(Tag::ActionsMenu, IDS_TB_ACTIONS_TITLE, u"client_toolbar_action_icon"_s, menus.actionsMenu),
+        segment(Tag::ViewMenu, IDS_TB_VIEW_TITLE, u"client_toolbar_view"_s, menus.viewMenu),
+        segment(Tag::AVMenu, IDS_TB_AV_TITLE, u"client_toolbar_chat"_s, menus.avMenu),
+        segment(Tag::ExtrasMenu, IDS_TB_EXTRAS_TITLE, u"client_toolbar_extras"_s, menus.extrasMenu),
+    };
+}
+
 } // namespace
 
 OLRemoteControlToolbarController::OLRemoteControlToolbarController(
-    const std::weak_ptr<OLRemoteControlClientViewController>& toolbarDelegate,
+    std::weak_ptr<OLClientWindowToolbarDelegate> toolbarDelegate, const std::weak_ptr<RemoteControlMenuTarget>& menuTarget,
     const std::shared_ptr<OLToolbarViewModelComposition>& toolbarViewModelComposition)
-    : OLToolbarBaseController(toolbarDelegate)
+    : OLToolbarBaseController(std::move(toolbarDelegate))
     , m_toolbarMenuProperties(toolbarViewModelComposition)
-    , m_toolbarMenuController(make<OLRemoteControlToolbarMenuController>(toolbarDelegate, toolbarViewModelComposition))
+    , m_toolbarMenuController(make<OLRemoteControlToolbarMenuController>(menuTarget, toolbarViewModelComposition))
 {
 }
 
@@ -32,7 +44,7 @@ std::vector<OLToolbarItemParameter> OLRemoteControlToolbarController::defaultToo
     const auto flag = [this](auto getter) { return std::bind_front(getter, &m_toolbarMenuProperties); };
     const auto controlsEnabled = flag(&Flags::controlsEnabled);
     const auto locksAtEnd = flag(&Flags::autolockIndicatorShown);
-    auto& menus = *m_toolbarMenuController;
+    const ui::OLRemoteControlToolbarMenu menus = m_toolbarMenuController->newMenus();
 
     return {
         {.identifier = ToolbarItem_Identifier_IDLabel,
@@ -75,7 +87,7 @@ std::vector<OLToolbarItemParameter> OLRemoteControlToolbarController::defaultToo
          .image = icon(u"client_toolbar_filetransfer"_s),
          .enabled = controlsEnabled,
          .hidden = flag(&Flags::filetransferHidden),
-         .menu = menus.fileMenu()},
+         .menu = menus.fileMenu},
         {.identifier = ToolbarItem_Identifier_RequestRemoteControl,
          .tag = int(Tag::RequestRemoteControl),
          .position = 120,
@@ -89,7 +101,7 @@ std::vector<OLToolbarItemParameter> OLRemoteControlToolbarController::defaultToo
          .position = 130,
          .enabled = controlsEnabled,
          .visibilityPriority = LastToOverflow,
-         .segments = toolSegments()},
+         .segments = toolSegments(menus)},
         // For developers, who unhide it here.
         {.identifier = ToolbarItem_Identifier_ClientViewDebug,
          .tag = int(Tag::ClientViewDebug),
@@ -115,7 +127,7 @@ std::vector<OLToolbarItemParameter> OLRemoteControlToolbarController::defaultToo
          .enabled = controlsEnabled,
          .hidden = flag(&Flags::taskchainsHidden),
          .visibilityPriority = FirstToOverflow,
-         .menu = menus.taskchainsMenu()},
+         .menu = menus.taskchainsMenu},
         {.identifier = ToolbarItem_Identifier_Scripts,
          .tag = int(Tag::ScriptsMenu),
          .position = 201,
@@ -124,7 +136,7 @@ std::vector<OLToolbarItemParameter> OLRemoteControlToolbarController::defaultToo
          .enabled = controlsEnabled,
          .hidden = flag(&Flags::scriptsHidden),
          .visibilityPriority = FirstToOverflow,
-         .menu = menus.scriptsMenu()},
+         .menu = menus.scriptsMenu},
         {.identifier = ToolbarItem_Identifier_Monitor,
          .tag = int(Tag::NextMonitor),
          .position = 210,
@@ -140,7 +152,7 @@ std::vector<OLToolbarItemParameter> OLRemoteControlToolbarController::defaultToo
          .enabled = controlsEnabled,
          .hidden = flag(&Flags::winUIEventHidden),
          .visibilityPriority = FirstToOverflow,
-         .menu = menus.winUIEventMenu()},
+         .menu = menus.winUIEventMenu},
         {.identifier = ToolbarItem_Identifier_RemoteUpdate,
          .tag = int(Tag::RemoteUpdate),
          .position = 230,
@@ -148,20 +160,6 @@ std::vector<OLToolbarItemParameter> OLRemoteControlToolbarController::defaultToo
          .image = icon(u"client_toolbar_remoteupdate"_s),
          .enabled = controlsEnabled,
          .hidden = flag(&Flags::remoteUpdateHidden)},
-    };
-}
-
-std::vector<OLToolbarItemParameter> OLRemoteControlToolbarController::toolSegments() const
-{
-    const auto segment = [](Tag tag, const QString& label, const QString& image, std::shared_ptr<OLMenu> menu) {
-        return OLToolbarItemParameter{.tag = int(tag), .label = label, .image = icon(image), .menu = std::move(menu)};
-    };
-    auto& menus = *m_toolbarMenuController;
-    return {
-        segment(Tag::ActionsMenu, IDS_TB_ACTIONS_TITLE, u"client_toolbar_action_icon"_s, menus.actionsMenu()),
-        segment(Tag::ViewMenu, IDS_TB_VIEW_TITLE, u"client_toolbar_view"_s, menus.viewMenu()),
-        segment(Tag::AVMenu, IDS_TB_AV_TITLE, u"client_toolbar_chat"_s, menus.avMenu()),
-        segment(Tag::ExtrasMenu, IDS_TB_EXTRAS_TITLE, u"client_toolbar_extras"_s, menus.extrasMenu()),
     };
 }
 

@@ -7,8 +7,8 @@
 
 namespace ol {
 
-class OLRemoteControlClientViewController;
 class OLRemoteControlToolbarMenuController;
+class RemoteControlMenuTarget;
 
 inline constexpr QLatin1StringView ToolbarItem_Identifier_IDLabel("idlabel");
 inline constexpr QLatin1StringView ToolbarItem_Identifier_Space1("space1");
@@ -57,15 +57,14 @@ enum class RemoteControlToolbarTag {
 /// The toolbar above a remote screen. Its items follow what the session offers.
 class OLRemoteControlToolbarController : public OLToolbarBaseController {
 public:
-    OLRemoteControlToolbarController(const std::weak_ptr<OLRemoteControlClientViewController>& toolbarDelegate,
+    OLRemoteControlToolbarController(std::weak_ptr<OLClientWindowToolbarDelegate> toolbarDelegate,
+ const std::weak_ptr<RemoteControlMenuTarget>& menuTarget,
                                      const std::shared_ptr<OLToolbarViewModelComposition>& toolbarViewModelComposition);
 
 protected:
     std::vector<OLToolbarItemParameter> defaultToolbarItemParameters() override;
 
 private:
-    std::vector<OLToolbarItemParameter> toolSegments() const;
-
     const OLRemoteControlToolbarMenuProperties m_toolbarMenuProperties;
     const std::shared_ptr<OLRemoteControlToolbarMenuController> m_toolbarMenuController;
 };

@@ -1,7 +1,6 @@
 #include "session_windows/remote_control/toolbar/OLRemoteControlToolbarMenuController.h"
 
 #include "core_ui/menus/OLMenu.h"
-#include "session_windows/remote_control/OLRemoteControlClientViewController.h"
 #include "session_windows/remote_control/toolbar/OLResolutionDetermination.h"
 #include "session_windows/remote_control/toolbar/SessionToolbarTexts.h"
 
@@ -36,16 +35,21 @@ QString resolutionTitle(QSizeF size)
 } // namespace
 
 OLRemoteControlToolbarMenuController::OLRemoteControlToolbarMenuController(
-    std::weak_ptr<OLRemoteControlClientViewController> client,
+    std::weak_ptr<RemoteControlMenuTarget> client,
     std::shared_ptr<OLToolbarViewModelComposition> composition)
     : m_client(std::move(client))
     , m_models(std::move(composition))
 {
 }
 
+ui::OLRemoteControlToolbarMenu OLRemoteControlToolbarMenuController::newMenus()
+{
+    return {actionsMenu(), viewMenu(), avMenu(), extrasMenu(), fileMenu(), winUIEventMenu(), taskchainsMenu(), scriptsMenu()};
+}
+
 std::shared_ptr<OLMenu> OLRemoteControlToolbarMenuController::actionsMenu()
 {
-    auto& remote = *m_models->remoteInteractionViewModel;
+    const auto& remote = *m_models->remoteInteractionViewModel;
     const auto& session = *m_models->sessionInteractionViewModel;
     const auto canBlock = equals(remote.blackScreenState, OLBlackScreenState::Available);
 
@@ -53,7 +57,7 @@ std::shared_ptr<OLMenu> OLRemoteControlToolbarMenuController::actionsMenu()
         {.title = IDS_CTRL_ALT_DEL, .enabled = remote.ctrlAltDelEnabled, .action = send(&Client::actionsCAD)},
         {.title = IDS_TB_ACTIONS_SYSTEM_KEYS,
          .checked = remote.sendsSystemKeyCombinations,
-         .action = [&passes = remote.sendsSystemKeyCombinations] { passes.request(!passes()); }},
+         .action = send(&Client::actionsSendSystemKeyCombinations)},
         menuSeparator(),
         {.title = IDS_TB_ACTIONS_LOCK,
          .enabled = session.lockComputerEnabled,

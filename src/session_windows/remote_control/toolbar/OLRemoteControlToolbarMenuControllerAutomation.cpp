@@ -2,7 +2,6 @@
 
 #include "core_ui/assets/Assets.h"
 #include "core_ui/menus/OLMenu.h"
-#include "session_windows/remote_control/OLRemoteControlClientViewController.h"
 #include "session_windows/remote_control/toolbar/SessionToolbarTexts.h"
 
 #include <algorithm>
