@@ -30,20 +30,12 @@ OLLocalVoipResultHandler::OLLocalVoipResultHandler(std::shared_ptr<OLMessageBoxF
 {
 }
 
-OLLocalVoipResultHandler::~OLLocalVoipResultHandler()
-{
-    closeMessageBox(m_box, MessageBoxResult::Default);
-}
-
 void OLLocalVoipResultHandler::handleResult(OLLocalVoipResult result)
 {
-    closeMessageBox(m_box, MessageBoxResult::Default);
     if (result == OLLocalVoipResult::Success)
-        return;
-
-    const auto box = m_messageBoxFactory->newMessageBoxWithTitle(IDS_LOCAL_VOIP_TITLE, adviceFor(result));
-    m_box = box;
-    box->showMessageBox();
+        m_box.close();
+    else
+        m_box.show(m_messageBoxFactory->newMessageBoxWithTitle(IDS_LOCAL_VOIP_TITLE, adviceFor(result)));
 }
 
 } // namespace ol

@@ -1,8 +1,8 @@
 #include "session_base/interactions/SessionUserInteractions.h"
 
 #include "core_ui/desktop/Desktop.h"
-#include "foundation/Object.h"
 #include "session_base/SessionBaseTexts.h"
+#include "session_base/interactions/ConnectorPrompts.h"
 #include "ui_base/ServeViewModel.h"
 #include "ui_base/message_boxes/OLMessageBoxFactory.h"
 
@@ -41,15 +41,10 @@ void askToSave(const std::shared_ptr<OLMessageBoxFactory>& boxes, const SavePane
         box->showMessageBox();
 }
 
-/// Holds a connector, and the boxes that are open on its behalf: one question and a few notices.
-class PromptingUserInteractions : public Object, public OLUserInteractions {
+/// Has one question and a few notices open at most, and none once it has been torn down.
+class PromptingUserInteractions : public ConnectorPrompts {
 public:
-    PromptingUserInteractions(std::shared_ptr<void> viewModel, std::shared_ptr<OLMessageBoxFactory> messageBoxFactory)
-        : m_viewModel(std::move(viewModel))
-        , m_messageBoxFactory(std::move(messageBoxFactory))
-    {
-    }
-
+    using ConnectorPrompts::ConnectorPrompts;
     ~PromptingUserInteractions() override { closeBoxes(); }
 
     void teardownUserInteraction() override
@@ -59,28 +54,23 @@ public:
     }
 
 protected:
-    const std::shared_ptr<OLMessageBoxFactory>& boxes() const { return m_messageBoxFactory; }
-
-    /// The default button is yes.
+    /// `box` is a `newQuestion` with this reply.
     void ask(const std::shared_ptr<OLMessageBox>& box, const Callback<void(bool)>& reply)
     {
-        if (m_isTornDown) {
+        if (m_isTornDown)
             reply(false);
-            return;
-        }
-        box->setMessageBoxCallback([reply](MessageBoxResult result) { reply(result == MessageBoxResult::Default); });
-        const auto former = std::exchange(m_question, box);
-        box->showMessageBox();
-        closeMessageBox(former, MessageBoxResult::Alternate);
+        else
+            m_question.show(box);
     }
 
-    void tell(const std::shared_ptr<OLMessageBox>& box)
+    void tell(const QString& title, const QString& message)
     {
         if (m_isTornDown)
             return;
         m_notices.removeIf([](const auto& notice) { return notice.expired(); });
         if (m_notices.size() == maximumNotices)
             closeMessageBox(m_notices.takeFirst(), MessageBoxResult::Default);
+        const auto box = newBox(title, message);
         m_notices.append(box);
         box->showMessageBox();
     }
@@ -91,24 +81,22 @@ private:
 
     void closeBoxes()
     {
-        closeMessageBox(m_question, MessageBoxResult::Alternate);
+        m_question.close();
         for (const auto& notice : std::exchange(m_notices, {}))
             closeMessageBox(notice, MessageBoxResult::Default);
     }
 
-    const std::shared_ptr<void> m_viewModel;
-    const std::shared_ptr<OLMessageBoxFactory> m_messageBoxFactory;
-    std::weak_ptr<OLMessageBox> m_question;
+    MessageBoxSlot m_question{MessageBoxResult::Alternate};
     QList<std::weak_ptr<OLMessageBox>> m_notices;
     bool m_isTornDown = false;
 };
 
-class SessionRecordingUserInteractions : public PromptingUserInteractions, public OLSessionRecordingConnectorDelegate {
+class SessionRecordingUserInteractions : public ConnectorPrompts, public OLSessionRecordingConnectorDelegate {
 public:
     SessionRecordingUserInteractions(std::shared_ptr<void> viewModel,
                                      std::shared_ptr<OLMessageBoxFactory> messageBoxFactory,
                                      Callback<bool()> shouldRunModal, QString extension)
-        : PromptingUserInteractions(std::move(viewModel), std::move(messageBoxFactory))
+        : ConnectorPrompts(std::move(viewModel), std::move(messageBoxFactory))
         , m_shouldRunModal(std::move(shouldRunModal))
         , m_extension(std::move(extension))
     {
@@ -122,10 +110,10 @@ public:
         const SavePanel panel{.suggestedName = QString(suggestedName).replace(separators, u"-"_s),
                               .formats = {{IDS_SAVE_RECORDING_FORMAT_P1(m_extension), m_extension}}};
 
-        askToSave(boxes(), panel, m_shouldRunModal(), reply);
+        askToSave(messageBoxFactory(), panel, m_shouldRunModal(), reply);
     }
 
-    void showRecordingError(const Error& error) override { boxes()->newMessageBoxWithError(error)->showMessageBox(); }
+    void showRecordingError(const Error& error) override { messageBoxFactory()->newMessageBoxWithError(error)->showMessageBox(); }
 
 private:
     const Callback<bool()> m_shouldRunModal;
@@ -138,8 +126,8 @@ public:
 
     void confirmRecording(const QString& displayName, int timerSeconds, Callback<void(bool)> reply) override
     {
-        const auto box = boxes()->newMessageBoxWithTitle(IDS_CONFIRM_RECORDING_TITLE_P1(nameOrPartner(displayName)),
-                                                         IDS_CONFIRM_RECORDING_MESSAGE);
+        const auto box = newQuestion(IDS_CONFIRM_RECORDING_TITLE_P1(nameOrPartner(displayName)),
+                                                         IDS_CONFIRM_RECORDING_MESSAGE, reply);
         box->setDefaultButtonTitle(IDS_ALLOW);
         box->setAlternateButtonTitle(IDS_DENY);
         box->setTimerButton(MessageBoxResult::Alternate);
@@ -156,8 +144,8 @@ public:
 
     void confirmRequestForControl(const QString& displayName, Callback<void(bool)> reply) override
     {
-        const auto box = boxes()->newMessageBoxWithTitle(IDS_CONTROL_REMOTE_APP_TITLE_P1(nameOrPartner(displayName)),
-                                                         IDS_CONTROL_REMOTE_APP_MESSAGE);
+        const auto box = newQuestion(IDS_CONTROL_REMOTE_APP_TITLE_P1(nameOrPartner(displayName)),
+                                                         IDS_CONTROL_REMOTE_APP_MESSAGE, reply);
         box->setDefaultButtonTitle(IDS_CONTROL_REMOTE_APP_ASK);
         box->setAlternateButtonTitleType(ButtonTitleType::Cancel);
         ask(box, reply);
@@ -165,8 +153,8 @@ public:
 
     void controlDenied(const QString& displayName) override
     {
-        tell(boxes()->newMessageBoxWithTitle(IDS_ACCESS_ACCESSCONTROL_CAPTION_CONFIRMATION,
-                                             IDS_CONTROL_REMOTE_APP_DENIED_P1(nameOrPartner(displayName))));
+        tell(IDS_ACCESS_ACCESSCONTROL_CAPTION_CONFIRMATION,
+                                             IDS_CONTROL_REMOTE_APP_DENIED_P1(nameOrPartner(displayName)));
     }
 };
 
@@ -177,7 +165,7 @@ public:
 
     void showReceivedMessage(const QString& title, const QString& message) override
     {
-        tell(boxes()->newMessageBoxWithTitle(title.isEmpty() ? QString(IDS_INFORMATION) : title, message));
+        tell(title.isEmpty() ? QString(IDS_INFORMATION) : title, message);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "sessions/connectors/AccessUserInteractions.h"
 
-#include "sessions/connectors/ConnectorPrompts.h"
+#include "session_base/interactions/ConnectorPrompts.h"
 #include "sessions/connectors/ConnectorTexts.h"
 #include "ui_base/ServeViewModel.h"
 

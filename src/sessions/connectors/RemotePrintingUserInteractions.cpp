@@ -2,7 +2,7 @@
 
 #include "core_ui/desktop/Desktop.h"
 #include "foundation/Addresses.h"
-#include "sessions/connectors/ConnectorPrompts.h"
+#include "session_base/interactions/ConnectorPrompts.h"
 #include "sessions/connectors/ConnectorTexts.h"
 #include "shell_services/OLDockTileFacade.h"
 #include "ui_base/ServeViewModel.h"

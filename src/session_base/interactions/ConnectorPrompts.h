@@ -21,6 +21,8 @@ public:
     }
 
 protected:
+    const std::shared_ptr<OLMessageBoxFactory>& messageBoxFactory() const { return m_messageBoxFactory; }
+
     /// A box with an OK button, not yet shown.
     std::shared_ptr<OLMessageBox> newBox(const QString& title, const QString& message) const
     {
