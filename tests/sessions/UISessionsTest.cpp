@@ -1,6 +1,8 @@
+#include "core_ui/menus/OLMenu.h"
 #include "core_ui/windows/OLWindow.h"
 #include "sample_host/session_windows/remote_control/SampleRemoteScreen.h"
 #include "sample_host/session_windows/remote_control/waiting_room/SampleWaitingRooms.h"
+#include "sample_host/sessions/connections/PartnerEvents.h"
 #include "sample_host/sessions/connections/SampleConnections.h"
 #include "session_base/SessionBaseTexts.h"
 #include "session_base/screen/OLClientView.h"
@@ -177,6 +179,22 @@ TEST_F(UISessionsTest, IncomingSessionsShareAPanelThatClosesWithTheLast)
 
     host->acceptRemoteControl({});
     EXPECT_THAT(openWindows(), SizeIs(1));
+}
+
+TEST_F(UISessionsTest, WhateverAPartnerHasAskedGoesWhenTheyHangUp)
+{
+    for (const auto& connection : {host->controlComputer(), host->acceptRemoteControl({}), host->acceptSentFile({})}) {
+        const auto menu = sample::partnerMenu(*connection);
+        menu->updateItems();
+        for (OLMenuItem* item : menu->items()) {
+            if (item->isVisible() && item->title() != u"Opens the security preferences"_s)
+                item->trigger();
+        }
+        settle();
+        EXPECT_TRUE(connection->hasEnded());
+    }
+    desktop->advance(60s);
+    EXPECT_THAT(openWindows(), IsEmpty());
 }
 
 TEST_F(UISessionsTest, PermissionsAreWatchedOnlyWhereTheDesktopHasThem)

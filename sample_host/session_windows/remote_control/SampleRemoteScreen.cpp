@@ -90,7 +90,9 @@ public:
 
     void executeTaskchainWithMenuItemViewModel(const OLTaskchainMenuItemViewModel& item) override
     {
-        m_commands->answer(u"Opened tool %1"_s.arg(item.tag));
+        static const QStringList names{u"Task manager"_s, u"Command prompt"_s, u"Switch user"_s, u"Device manager"_s,
+                                       u"Installed programs"_s};
+        m_commands->answer(u"Opened: "_s + names.value(item.tag - 1));
     }
 
 private:

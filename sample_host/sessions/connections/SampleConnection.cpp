@@ -11,7 +11,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int secondsToAnswer = 30;
 constexpr int printSteps = 10;
 
 } // namespace

@@ -26,6 +26,9 @@ struct SamplePartner {
 /// One connection of `SampleConnections`, and the things that its partner can do.
 class SampleConnection : public Object {
 public:
+    /// How long the user has for a partner's question.
+    static constexpr int secondsToAnswer = 30;
+
     SampleConnection(SamplePartner otherSide, OLSessionParticipantRole role,
                      std::shared_ptr<OLUISession> userInterface);
 

@@ -222,15 +222,27 @@ std::shared_ptr<SampleConnection> SampleConnections::sendFiles(const SamplePartn
     uiSession->runningSessionAdded({{&make<OLSendFileConnectorViewModel>}});
 
     const QString files = numberOfFiles == 1 ? u"One file"_s : u"%1 files"_s.arg(numberOfFiles);
-    dispatchAfter(connection.get(), timeToSend,
-                  [sending = connection.get(), center = m_services.userNotificationCenter, files] {
-                      if (sending->hasEnded())
-                          return;
-                      center->deliver({.title = L10nGlobal::IDS_ORVALINK_TITLE,
-                                       .informativeText = u"%1 sent to %2."_s.arg(files, sending->partner.name)});
-                      sending->end();
-                  });
+    endOnceSent(*connection, u"%1 sent to %2."_s.arg(files, partner.name));
     return connection;
+}
+
+std::shared_ptr<SampleConnection> SampleConnections::acceptSentFile(const SamplePartner& partner)
+{
+    const auto uiSession = make<OLSendFileServerUISession>();
+    auto connection = add(partner, Role::TransfersFiles, uiSession);
+    uiSession->runningSessionAdded({{&make<OLSendFileConnectorViewModel>}});
+    endOnceSent(*connection, u"One file received from %1."_s.arg(partner.name));
+    return connection;
+}
+
+void SampleConnections::endOnceSent(SampleConnection& connection, const QString& report) const
+{
+    dispatchAfter(&connection, timeToSend, [&connection, center = m_services.userNotificationCenter, report] {
+        if (connection.hasEnded())
+            return;
+        center->deliver({.title = L10nGlobal::IDS_ORVALINK_TITLE, .informativeText = report});
+        connection.end();
+    });
 }
 
 std::shared_ptr<SampleConnection> SampleConnections::acceptRemoteControl(const SamplePartner& partner)

@@ -44,6 +44,8 @@ public:
     // Incoming. They share one panel.
     std::shared_ptr<SampleConnection> acceptRemoteControl(const SamplePartner& partner);
     std::shared_ptr<SampleConnection> acceptFileTransfer(const SamplePartner& partner);
+    /// Has no place in the panel. Ends by itself after a moment, with a notification.
+    std::shared_ptr<SampleConnection> acceptSentFile(const SamplePartner& partner);
     /// Shows the waiting room until `supporter` connects and controls this computer. Closing it ends the connection.
     std::shared_ptr<SampleConnection> waitForSupporter(const SamplePartner& supporter);
 
@@ -61,6 +63,7 @@ private:
     std::shared_ptr<SampleConnection> add(const SamplePartner& partner, OLSessionParticipantRole role,
                                           std::shared_ptr<OLUISession> uiSession);
     void remove(const std::shared_ptr<SampleConnection>& connection);
+    void endOnceSent(SampleConnection& connection, const QString& report) const;
     void runIncoming(OLRemoteControlServerUISession& uiSession, SampleConnection& connection);
     void switchSides(SampleConnection& outgoing);
     SharedPanelCallbacks sharedPanelCallbacks();

@@ -1,3 +1,4 @@
+#include "sample_host/sessions/connections/PartnerEvents.h"
 #include "sample_host/shell/editions/SampleModuleHost.h"
 
 #include "sample_host/dialogs/about/SampleAboutViewModel.h"
@@ -178,6 +179,8 @@ void SampleModuleHost::offerIncomingConnections()
     };
     offer(u"Incoming remote control"_s, &SampleConnections::acceptRemoteControl);
     offer(u"Incoming file transfer"_s, &SampleConnections::acceptFileTransfer);
+    offer(u"Incoming file"_s, &SampleConnections::acceptSentFile);
+    addPartnerEvents(*outsideEvents, *connections);
 }
 
 bool SampleModuleHost::isOnline() const

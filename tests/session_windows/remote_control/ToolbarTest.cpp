@@ -116,7 +116,7 @@ TEST_F(SessionToolbarTest, EachMenuItemGivesItsCommand)
         {Touch, {IDS_TB_WINUIEVENTS_SIDE_BAR}, u"Side bar opened"_s},
         {Touch, {IDS_TB_WINUIEVENTS_SWITCH_APP}, u"Switched apps"_s},
         {Touch, {IDS_TB_WINUIEVENTS_SNAP}, u"App snapped to the side"_s},
-        {Taskchains, {IDS_TASKCHAIN_WIN_DEVICEMANAGER}, u"Opened tool 4"_s},
+        {Taskchains, {IDS_TASKCHAIN_WIN_DEVICEMANAGER}, u"Opened: Device manager"_s},
         {Scripts, {u"Collect the logs"_s}, u"Ran the script: Collect the logs"_s},
         {Scripts, {IDS_REMOTESCRIPTING_MANAGE_SCRIPTS_IN_WCX}, u"Opened the web console"_s},
     };
