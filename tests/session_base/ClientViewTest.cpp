@@ -17,7 +17,7 @@ namespace {
 
 struct Mouse : OLRemoteScreenMouseViewModel {
     void mouseMoved(QPoint) override {}
-    void scrollWheel(QPoint, QPoint) override {}
+    MOCK_METHOD(void, scrollWheel, (QPoint, QPoint), (override));
     MOCK_METHOD(void, mouseDown, (Qt::MouseButton, QPoint), (override));
     MOCK_METHOD(void, mouseUp, (Qt::MouseButton, QPoint), (override));
 };
@@ -91,6 +91,23 @@ TEST_F(ClientViewTest, ForwardsTheMouseInRemoteCoordinates)
     EXPECT_CALL(*mouse, mouseDown(Qt::LeftButton, QPoint(100, 110)));
     EXPECT_CALL(*mouse, mouseUp(Qt::LeftButton, QPoint(100, 110)));
     clickAt(view, {100, 110});
+}
+
+TEST_F(ClientViewTest, TheWheelTurnsOnTheRemoteScreenAndDoesNotAlsoScrollTheView)
+{
+    const auto mouse = make<testing::StrictMock<Mouse>>();
+    dependencies.mouseViewModel = mouse;
+    open();
+    const QPoint notchDown(0, -120);
+    const auto turnAt = [&](QPoint position) {
+        QWheelEvent event(position, view->mapToGlobal(position), {}, notchDown, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &event);
+        return event.isAccepted();
+    };
+
+    EXPECT_FALSE(turnAt({100, 20}));
+    EXPECT_CALL(*mouse, scrollWheel(notchDown, QPoint(200, 100)));
+    EXPECT_TRUE(turnAt({100, 110}));
 }
 
 TEST_F(ClientViewTest, TakesEveryKeyAndLetsGoOfThemWithTheFocus)

@@ -1,6 +1,6 @@
 #include "core_ui/menus/OLMenu.h"
-#include "sample_host/sessions/connections/PartnerEvents.h"
 #include "sample_host/session_windows/remote_control/SampleRemoteScreen.h"
+#include "sample_host/sessions/connections/PartnerEvents.h"
 #include "sample_host/sessions/connections/SampleConnections.h"
 #include "sample_host/support/Scene.h"
 
@@ -69,7 +69,9 @@ const Scenes scenes{
     {u"sessions/connections/incoming"_s, showIncoming},
     {u"sessions/connections/pending"_s, [](Stage& stage) { connectionsOn(stage).waitForSupporter(ingrid()); }},
     {u"sessions/connections/file_transfer"_s, [](Stage& stage) { connectionsOn(stage).transferFiles(ingrid()); }},
-    {u"sessions/connections/partner_menu"_s, outgoing([](C& connection) { partnerMenu(connection)->popUp({200, 120}); })},
+    {u"sessions/connections/partner_menu"_s, outgoing([](C& connection) {
+         partnerMenu(connection)->popUp({200, 120});
+     })},
     {u"sessions/connections/direction/question"_s, outgoing(&C::partnerAsksToSwitchSides)},
     {u"sessions/connections/direction/denied"_s, reporting(&C::changeDirection, &Direction::changeDirectionDenied)},
     {u"sessions/connections/direction/restricted"_s,

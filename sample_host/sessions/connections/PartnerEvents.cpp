@@ -15,7 +15,8 @@ namespace {
 template <typename Connector>
 MenuEntry servedBy(const std::shared_ptr<Connector>& connector, const QString& title, MenuAction action)
 {
-    return {.title = title, .hidden = [connector] { return connector->delegate.expired(); }, .action = std::move(action)};
+    return {
+        .title = title, .hidden = [connector] { return connector->delegate.expired(); }, .action = std::move(action)};
 }
 
 /// An item that makes one call on the connector's delegate.
@@ -83,7 +84,8 @@ std::shared_ptr<OLMenu> partnerMenu(SampleConnection& connection)
         reporting(connection.printingClient, u"Prints in an unknown format"_s, &Printing::showErrorMessageWithErrorType,
                   OLRemotePrintingErrorType::XpsReaderRequired),
         reporting(connection.taskchains, u"Is too slow to open a tool"_s,
-                  &OLTaskchainsClientConnectorDelegate::showErrorMessageWithErrorType, OLRemoteActionErrorType::Timeout),
+                  &OLTaskchainsClientConnectorDelegate::showErrorMessageWithErrorType,
+                  OLRemoteActionErrorType::Timeout),
         menuSeparator(),
         {.title = u"Hangs up"_s, .action = &SampleConnection::end},
     };

@@ -1,5 +1,5 @@
-#include "sample_host/sessions/connections/PartnerEvents.h"
 #include "sample_host/shell/editions/SampleModuleHost.h"
+#include "sample_host/sessions/connections/PartnerEvents.h"
 
 #include "sample_host/dialogs/about/SampleAboutViewModel.h"
 #include "sample_host/main_window_pages/meeting/SampleMeetingPage.h"

@@ -113,7 +113,10 @@ public:
         askToSave(messageBoxFactory(), panel, m_shouldRunModal(), reply);
     }
 
-    void showRecordingError(const Error& error) override { messageBoxFactory()->newMessageBoxWithError(error)->showMessageBox(); }
+    void showRecordingError(const Error& error) override
+    {
+        messageBoxFactory()->newMessageBoxWithError(error)->showMessageBox();
+    }
 
 private:
     const Callback<bool()> m_shouldRunModal;
@@ -127,7 +130,7 @@ public:
     void confirmRecording(const QString& displayName, int timerSeconds, Callback<void(bool)> reply) override
     {
         const auto box = newQuestion(IDS_CONFIRM_RECORDING_TITLE_P1(nameOrPartner(displayName)),
-                                                         IDS_CONFIRM_RECORDING_MESSAGE, reply);
+                                     IDS_CONFIRM_RECORDING_MESSAGE, reply);
         box->setDefaultButtonTitle(IDS_ALLOW);
         box->setAlternateButtonTitle(IDS_DENY);
         box->setTimerButton(MessageBoxResult::Alternate);
@@ -145,7 +148,7 @@ public:
     void confirmRequestForControl(const QString& displayName, Callback<void(bool)> reply) override
     {
         const auto box = newQuestion(IDS_CONTROL_REMOTE_APP_TITLE_P1(nameOrPartner(displayName)),
-                                                         IDS_CONTROL_REMOTE_APP_MESSAGE, reply);
+                                     IDS_CONTROL_REMOTE_APP_MESSAGE, reply);
         box->setDefaultButtonTitle(IDS_CONTROL_REMOTE_APP_ASK);
         box->setAlternateButtonTitleType(ButtonTitleType::Cancel);
         ask(box, reply);
@@ -154,7 +157,7 @@ public:
     void controlDenied(const QString& displayName) override
     {
         tell(IDS_ACCESS_ACCESSCONTROL_CAPTION_CONFIRMATION,
-                                             IDS_CONTROL_REMOTE_APP_DENIED_P1(nameOrPartner(displayName)));
+             IDS_CONTROL_REMOTE_APP_DENIED_P1(nameOrPartner(displayName)));
     }
 };
 

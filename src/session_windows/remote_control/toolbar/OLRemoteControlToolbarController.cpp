@@ -31,7 +31,8 @@ std::vector<OLToolbarItemParameter> toolSegments(const ui::OLRemoteControlToolba
 } // namespace
 
 OLRemoteControlToolbarController::OLRemoteControlToolbarController(
-    std::weak_ptr<OLClientWindowToolbarDelegate> toolbarDelegate, const std::weak_ptr<RemoteControlMenuTarget>& menuTarget,
+    std::weak_ptr<OLClientWindowToolbarDelegate> toolbarDelegate,
+    const std::weak_ptr<RemoteControlMenuTarget>& menuTarget,
     const std::shared_ptr<OLToolbarViewModelComposition>& toolbarViewModelComposition)
     : OLToolbarBaseController(std::move(toolbarDelegate))
     , m_toolbarMenuProperties(toolbarViewModelComposition)

@@ -58,7 +58,7 @@ enum class RemoteControlToolbarTag {
 class OLRemoteControlToolbarController : public OLToolbarBaseController {
 public:
     OLRemoteControlToolbarController(std::weak_ptr<OLClientWindowToolbarDelegate> toolbarDelegate,
- const std::weak_ptr<RemoteControlMenuTarget>& menuTarget,
+                                     const std::weak_ptr<RemoteControlMenuTarget>& menuTarget,
                                      const std::shared_ptr<OLToolbarViewModelComposition>& toolbarViewModelComposition);
 
 protected:

@@ -35,8 +35,7 @@ QString resolutionTitle(QSizeF size)
 } // namespace
 
 OLRemoteControlToolbarMenuController::OLRemoteControlToolbarMenuController(
-    std::weak_ptr<RemoteControlMenuTarget> client,
-    std::shared_ptr<OLToolbarViewModelComposition> composition)
+    std::weak_ptr<RemoteControlMenuTarget> client, std::shared_ptr<OLToolbarViewModelComposition> composition)
     : m_client(std::move(client))
     , m_models(std::move(composition))
 {
@@ -44,7 +43,8 @@ OLRemoteControlToolbarMenuController::OLRemoteControlToolbarMenuController(
 
 ui::OLRemoteControlToolbarMenu OLRemoteControlToolbarMenuController::newMenus()
 {
-    return {actionsMenu(), viewMenu(), avMenu(), extrasMenu(), fileMenu(), winUIEventMenu(), taskchainsMenu(), scriptsMenu()};
+    return {actionsMenu(), viewMenu(),       avMenu(),         extrasMenu(),
+            fileMenu(),    winUIEventMenu(), taskchainsMenu(), scriptsMenu()};
 }
 
 std::shared_ptr<OLMenu> OLRemoteControlToolbarMenuController::actionsMenu()
