@@ -1,8 +1,8 @@
 #include "sample_host/shell/editions/SampleModuleHost.h"
-#include "sample_host/sessions/connections/PartnerEvents.h"
 
 #include "sample_host/dialogs/about/SampleAboutViewModel.h"
 #include "sample_host/main_window_pages/meeting/SampleMeetingPage.h"
+#include "sample_host/sessions/connections/PartnerEvents.h"
 #include "shell/editions/OLUIMainFactoryKeeper.h"
 #include "shell/editions/OLUIMainFactoryMeetgate.h"
 

@@ -8,6 +8,7 @@
 #include "sample_host/partner_list/dialogs/SamplePartnerDialogs.h"
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
 #include "sample_host/partner_list/outline/SamplePartnerList.h"
+#include "sample_host/sessions/connections/PartnerEvents.h"
 #include "sample_host/shell/prime/SamplePrimeMenu.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
@@ -128,6 +129,8 @@ void SamplePrime::addOutsideEvents()
     };
     add(u"A partner connects"_s, [this] { connections->acceptRemoteControl({.name = u"Ines Duarte"_s}); });
     add(u"A partner transfers files"_s, [this] { connections->acceptFileTransfer({.name = u"Wen Zhao"_s}); });
+    add(u"A partner sends a file"_s, [this] { connections->acceptSentFile({.name = u"Wen Zhao"_s}); });
+    addPartnerEvents(*outsideEvents, *connections);
     add(u"Orvalink is started again"_s, [this] { userInterface->applicationShouldHandleReopen(); });
 
     outsideEvents->add({OutsideEvent::Group::Messages, u"A chat message arrives"_s,
