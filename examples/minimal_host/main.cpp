@@ -59,6 +59,14 @@ public:
     void openPreferencePaneWithType(OLPreferencePaneType) override { openPreferences(); }
 };
 
+std::shared_ptr<OLAboutDialogViewModel> newAbout(const QString& title)
+{
+    auto about = make<OLAboutDialogViewModel>();
+    about->title.set(title);
+    about->version.set(u"1.0"_s);
+    return about;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,9 +79,11 @@ int main(int argc, char** argv)
         {
             .uiMainViewModelFactory = {[] { return make<OLUIMainViewModel>(); }},
             .uiMainMenuViewModelFactory = {[] { return make<MainMenu>(); }},
+            .aboutDialogViewModelFactory = {newAbout},
         },
         make<MainWindow>());
-    const auto mainUI = factory.createMainUI(nullptr, make<OLMessageBoxFactoryImpl>(), nullptr, make<Preferences>(), nullptr);
+    const auto mainUI =
+        factory.createMainUI(nullptr, make<OLMessageBoxFactoryImpl>(), nullptr, make<Preferences>(), nullptr);
 
     mainUI->activate();
     const int exitCode = QApplication::exec();
