@@ -62,6 +62,12 @@ QWidget* ItemPaneViewController::addExtension(const std::shared_ptr<OLPartnerLis
     return extension->view();
 }
 
+bool ItemPaneViewController::hasTableActions() const
+{
+    const auto& connection = m_dataSource->connectionDataSource;
+    return connection && !connection->tableActions().isEmpty();
+}
+
 QWidget* ItemPaneViewController::committingOnClick(QWidget* content)
 {
     onMouseDown(content, weakCallback(this, &ItemPaneViewController::mouseDownAction));

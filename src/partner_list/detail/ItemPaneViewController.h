@@ -13,7 +13,7 @@ class OLPLUtils;
 class OLPartnerListPopoverExtension;
 class OLPartnerListPopoverHeaderBaseViewController;
 
-/// What the detail pane and the popover share: a header, the table of actions and the cards below, for one data source.
+/// What the detail pane and the popover share: a header, the table of actions and the extensions, for one data source.
 class ItemPaneViewController : public OLViewController, public OLPartnerListPopoverConnectionDelegate {
 public:
     ItemPaneViewController(std::shared_ptr<OLPartnerListPopoverDataSource> dataSource,
@@ -27,10 +27,14 @@ protected:
     void didConstruct() override;
     void viewWillDisappear() override;
 
-    // Each takes on a part of the pane and gives its view, or null if there is no such part.
+    // Each takes on a part of the pane, if there is such a part, and gives its view or else null.
     QWidget* addHeader(std::shared_ptr<OLPartnerListPopoverHeaderBaseViewController> header);
     QWidget* addActionTable(Callback<void()> closePopoverCallback = {});
     QWidget* addExtension(const std::shared_ptr<OLPartnerListPopoverExtension>& extension);
+
+    bool hasExtensions() const { return !m_extensionViewItems.empty(); }
+    /// Can be observed.
+    bool hasTableActions() const;
 
     /// Has a click on the background of `content` commit whatever is being edited. Returns `content`.
     QWidget* committingOnClick(QWidget* content);

@@ -11,6 +11,18 @@
 
 namespace ol {
 
+struct ui::OLPLDetailView {
+    QWidget* headerViewContainer = Column{};
+    QWidget* bigActionsViewContainer = Card{}.margins(Gap::Small);
+    QWidget* connectionIndicatorViewContainer = new QWidget;
+    QWidget* extensionView = Column{}.gap(Gap::Large);
+
+    QWidget* content =
+        Page{headerViewContainer, bigActionsViewContainer, connectionIndicatorViewContainer, extensionView, stretch}
+            .gap(Gap::Large);
+    QWidget* root = Scroll(content);
+};
+
 OLPLDetailViewController::OLPLDetailViewController(
     std::shared_ptr<OLPartnerListPopoverDataSource> viewModel,
     std::shared_ptr<OLAccountPictureLoaderFactory> accountPictureLoaderFactory,
@@ -20,49 +32,38 @@ OLPLDetailViewController::OLPLDetailViewController(
 {
 }
 
+OLPLDetailViewController::~OLPLDetailViewController() = default;
+
 QWidget* OLPLDetailViewController::loadView()
 {
-    m_connectionIndicatorViewContainer = new QWidget;
-    return ui::Scroll(committingOnClick(ui::Page{
-        addHeader(createHeaderViewController()),
-        addActionTable(),
-        m_connectionIndicatorViewContainer,
-        insertExtensions(),
-        ui::stretch,
-    }
-                                            .gap(Gap::Large)));
+    m_view = std::make_unique<ui::OLPLDetailView>();
+    committingOnClick(m_view->content);
+    ui::append(m_view->headerViewContainer,
+               addHeader(OLPLDetailHeaderViewControllerFactory::createHeaderViewControllerWithViewModel(
+                   m_dataSource, m_accountPictureLoaderFactory, m_plSelectionMediator, m_plUtils)));
+    ui::append(m_view->bigActionsViewContainer, addActionTable());
+    insertExtensions();
+    return m_view->root;
 }
 
 void OLPLDetailViewController::viewDidLoad()
 {
+    bindVisible(m_view->bigActionsViewContainer, [this] { return hasTableActions(); });
     observe(this, &OLPLDetailViewController::shownConnectionState, &OLPLDetailViewController::showConnectionState);
 }
 
-std::shared_ptr<OLPartnerListPopoverHeaderBaseViewController>
-OLPLDetailViewController::createHeaderViewController() const
+void OLPLDetailViewController::insertExtensions()
 {
-    const auto& item = *m_dataSource->generalDataSource;
-    if (item.isContact || item.isMultipleItems)
-        return make<OLPLDetailHeaderContactViewController>(m_dataSource, m_accountPictureLoaderFactory, m_plUtils);
-    if (item.isServiceCase)
-        return make<OLPLDetailHeaderServiceCaseViewController>(m_dataSource, m_plUtils);
-    if (item.isGroup)
-        return make<OLPLDetailHeaderGroupViewController>(m_dataSource, m_plSelectionMediator, m_plUtils);
-    if (item.isContactInvitation)
-        return make<OLPLDetailHeaderContactInvitationViewController>(m_dataSource, m_plUtils);
-    return make<OLPLDetailHeaderComputerViewController>(m_dataSource, m_plUtils);
-}
-
-QWidget* OLPLDetailViewController::insertExtensions()
-{
-    const bool isServiceCase = m_dataSource->generalDataSource->isServiceCase;
-    const auto& attributes = m_dataSource->attributesViewModel;
-    return ui::Column{
-        addExtension(newTickoraPane(*m_dataSource)),
-        addExtension(isServiceCase ? make<OLPartnerListPopoverServiceCaseViewController>(*m_dataSource) : nullptr),
-        addExtension(attributes ? make<OLPLAttributesViewController>(attributes) : nullptr),
-    }
-        .gap(Gap::Large);
+    const auto insert = [this](const std::shared_ptr<OLPartnerListPopoverExtension>& extension) {
+        if (extension)
+            ui::append(m_view->extensionView, ui::Card{addExtension(extension)});
+    };
+    insert(newTickoraPane(*m_dataSource));
+    if (m_dataSource->generalDataSource->isServiceCase)
+        insert(make<OLPartnerListPopoverServiceCaseViewController>(*m_dataSource));
+    if (m_dataSource->attributesViewModel)
+        insert(make<OLPLAttributesViewController>(m_dataSource->attributesViewModel));
+    m_view->extensionView->setVisible(hasExtensions());
 }
 
 std::shared_ptr<OLPLConnectionStateViewModel> OLPLDetailViewController::shownConnectionState() const
@@ -74,8 +75,8 @@ std::shared_ptr<OLPLConnectionStateViewModel> OLPLDetailViewController::shownCon
 void OLPLDetailViewController::showConnectionState(const std::shared_ptr<OLPLConnectionStateViewModel>& state)
 {
     const auto banner = state ? make<OLToastViewController>(state) : nullptr;
-    replaceSubview(m_connectionIndicatorViewContainer, banner ? banner->view() : nullptr);
-    m_connectionIndicatorViewContainer->setHidden(!banner);
+    replaceSubview(m_view->connectionIndicatorViewContainer, banner ? banner->view() : nullptr);
+    m_view->connectionIndicatorViewContainer->setHidden(!banner);
     m_connectionIndicatorViewController = banner;
 }
 

@@ -8,6 +8,10 @@ namespace ol {
 
 class OLPLSelectionMediator;
 
+namespace ui {
+struct OLPLDetailView;
+}
+
 /// The selected items, beside the outline. It shows every card that applies, and how a connection is getting on.
 class OLPLDetailViewController : public ItemPaneViewController {
 public:
@@ -15,19 +19,19 @@ public:
                              std::shared_ptr<OLAccountPictureLoaderFactory> accountPictureLoaderFactory,
                              std::shared_ptr<OLPLSelectionMediator> plSelectionMediator,
                              std::shared_ptr<OLPLUtils> plUtils);
+    ~OLPLDetailViewController() override;
 
 protected:
     QWidget* loadView() override;
     void viewDidLoad() override;
 
 private:
-    std::shared_ptr<OLPartnerListPopoverHeaderBaseViewController> createHeaderViewController() const;
-    QWidget* insertExtensions();
+    void insertExtensions();
     std::shared_ptr<OLPLConnectionStateViewModel> shownConnectionState() const;
     void showConnectionState(const std::shared_ptr<OLPLConnectionStateViewModel>& state);
 
     const std::shared_ptr<OLPLSelectionMediator> m_plSelectionMediator;
-    QWidget* m_connectionIndicatorViewContainer = nullptr;
+    std::unique_ptr<ui::OLPLDetailView> m_view;
     std::shared_ptr<OLViewController> m_connectionIndicatorViewController;
 };
 

@@ -8,21 +8,38 @@
 
 namespace ol {
 
-namespace {
+namespace ui {
 
-/// Room for four buttons in a row.
-constexpr int PopoverWidth = 460;
+/// The popover is a card itself, so only hairlines part its sections.
+struct OLPartnerListPopoverView {
+    /// Room for four buttons in a row.
+    static constexpr int width = 480;
 
-} // namespace
+    QWidget* headerContentView = Column{}.margins(Metric::CardPadding, Gap::Large);
+    QWidget* extensionView = Column{}.margins(Metric::CardPadding, Gap::Large).hairline(Qt::TopEdge);
+    QWidget* actionContentView = Column{}.margins(Gap::Small).hairline(Qt::TopEdge);
+
+    QWidget* root = Column{headerContentView, extensionView, actionContentView}.gap(Gap::None).width(width);
+};
+
+} // namespace ui
 
 QWidget* OLPartnerListPopoverViewController::loadView()
 {
+    const ui::OLPartnerListPopoverView view;
     const Callback<void()> close = weakCallback(this, &OLPartnerListPopoverViewController::closePopover);
-    return committingOnClick(
-        ui::Column{addHeader(createHeader(close)), addExtension(createExtension()), addActionTable(close)}
-            .gap(Gap::Medium)
-            .margins(Gap::Large)
-            .width(PopoverWidth));
+    ui::append(view.headerContentView, addHeader(createHeader(close)));
+    ui::append(view.extensionView, addExtension(createExtension()));
+    ui::append(view.actionContentView, addActionTable(close));
+    view.extensionView->setVisible(hasExtensions());
+    bindVisible(view.actionContentView, [this] { return hasTableActions(); });
+    return committingOnClick(view.root);
+}
+
+void OLPartnerListPopoverViewController::viewDidAppear()
+{
+    // The caret would otherwise start in a case's description, where a stray key edits it.
+    view()->setFocus();
 }
 
 void OLPartnerListPopoverViewController::closePopover()

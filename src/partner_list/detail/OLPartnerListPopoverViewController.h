@@ -8,7 +8,7 @@ namespace ol {
 
 class OLPopover;
 
-/// The content of an item's popover: the header, at most one card, and the table of actions.
+/// The content of an item's popover: the header, at most one extension, and the table of actions.
 class OLPartnerListPopoverViewController : public ItemPaneViewController {
 public:
     using ItemPaneViewController::ItemPaneViewController;
@@ -19,6 +19,7 @@ public:
 
 protected:
     QWidget* loadView() override;
+    void viewDidAppear() override;
 
 private:
     std::shared_ptr<OLPartnerListPopoverHeaderBaseViewController> createHeader(const Callback<void()>& close) const;

@@ -49,9 +49,8 @@ Reader<ButtonState> stateOf(const OLPartnerListPopoverMenuDataSource::MenuItem* 
 
 struct ui::OLPartnerListPopoverTableActionView {
     OLMouseOverTableView* tableView = new OLMouseOverTableView(L10nGlobal::IDS_PL_DETAIL_ACTIONS);
-    QWidget* card = Card{tableView}.margins(Gap::Small);
 
-    QWidget* root = Column{card};
+    QWidget* root = Column{tableView};
 };
 
 OLPartnerListPopoverTableActionViewController::OLPartnerListPopoverTableActionViewController(
@@ -89,7 +88,6 @@ void OLPartnerListPopoverTableActionViewController::updateView(const QList<Table
         auto* item = new QListWidgetItem(iconFor(action.imageType), action.title, m_view->tableView);
         item->setData(Qt::AccessibleDescriptionRole, action.subtitle);
     }
-    m_view->card->setHidden(actions.isEmpty());
 }
 
 void OLPartnerListPopoverTableActionViewController::actionTableViewClick(int row)

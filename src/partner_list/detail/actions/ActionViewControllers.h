@@ -11,7 +11,7 @@ struct OLPartnerListPopoverButtonActionView;
 struct OLPartnerListPopoverTableActionView;
 } // namespace ui
 
-/// The table of ways to connect. It needs a connection data source, and hides while that has no action.
+/// The table of ways to connect. It needs a connection data source.
 class OLPartnerListPopoverTableActionViewController : public ItemRequestViewController {
 public:
     OLPartnerListPopoverTableActionViewController(std::shared_ptr<OLPartnerListPopoverDataSource> dataSource,

@@ -1,62 +1,33 @@
 #include "partner_list/detail/actions/OLMouseOverTableView.h"
 
-#include "core_ui/assets/IconContext.h"
 #include "core_ui/theme/Theme.h"
 #include "partner_list/detail/EventFilters.h"
+#include "partner_list/detail/actions/OLPartnerListPopoverActionItemRowView.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace ol {
 
 namespace {
 
-int lineHeight(TypeStyle style)
-{
-    return QFontMetrics(Theme::font(style)).height();
-}
+using RowView = OLPartnerListPopoverActionItemRowView;
 
-int rowHeight()
-{
-    return lineHeight(TypeStyle::Strong) + lineHeight(TypeStyle::Small) + 2 * Gap::Small;
-}
-
-/// A selected row is emphasised whether or not the table has the focus.
 class OLPartnerListPopoverActionTableCellView : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, rowHeight()}; }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, RowView::height()}; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        painter->save();
-        if (option.state & QStyle::State_Selected) {
-            Theme::drawPanel(*painter, option.rect, Metric::ControlRadius,
-                             Theme::color(ColorRole::Selection, option.palette));
-        }
-        if (option.state & QStyle::State_HasFocus && Theme::showsFocusRing(option.widget))
-            Theme::drawFocusRing(*painter, option.rect, option.palette);
-
-        QRect rest = option.rect.adjusted(Gap::Medium, 0, -Gap::Medium, 0);
-        if (const auto icon = index.data(Qt::DecorationRole).value<QIcon>(); !icon.isNull()) {
-            const IconContext context(option.palette);
-            icon.paint(painter, {rest.left(), rest.center().y() - Metric::Icon / 2 + 1, Metric::Icon, Metric::Icon});
-            rest.setLeft(rest.left() + Metric::Icon + Gap::Medium);
-        }
-
-        const auto drawLine = [&](const QString& text, TypeStyle style, ColorRole role, Qt::Alignment alignment) {
-            painter->setFont(Theme::font(style));
-            painter->setPen(Theme::color(role, option.palette));
-            painter->drawText(rest.adjusted(0, Gap::Small, 0, -Gap::Small), int(alignment | Qt::TextSingleLine),
-                              painter->fontMetrics().elidedText(text, Qt::ElideRight, rest.width()));
-        };
-        const QString subtitle = index.data(Qt::AccessibleDescriptionRole).toString();
-        drawLine(index.data().toString(), TypeStyle::Strong, ColorRole::Text,
-                 subtitle.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop);
-        drawLine(subtitle, TypeStyle::Small, ColorRole::SecondaryText, Qt::AlignBottom);
-        painter->restore();
+        const RowView row{.icon = index.data(Qt::DecorationRole).value<QIcon>(),
+                          .title = index.data().toString(),
+                          .subtitle = index.data(Qt::AccessibleDescriptionRole).toString(),
+                          .isEmphasized = option.state.testFlag(QStyle::State_Selected),
+                          .showsFocusRing =
+                              option.state.testFlag(QStyle::State_HasFocus) && Theme::showsFocusRing(option.widget)};
+        row.paint(*painter, option.rect, option.palette);
     }
 };
 
@@ -92,7 +63,7 @@ void OLMouseOverTableView::rowsInserted(const QModelIndex& parent, int first, in
 
 QSize OLMouseOverTableView::sizeHint() const
 {
-    return {QListWidget::sizeHint().width(), count() * rowHeight()};
+    return {QListWidget::sizeHint().width(), count() * RowView::height()};
 }
 
 QSize OLMouseOverTableView::minimumSizeHint() const

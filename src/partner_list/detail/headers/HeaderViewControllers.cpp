@@ -5,6 +5,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/Strings.h"
 #include "partner_list/detail/DetailTexts.h"
+#include "partner_list/detail/actions/OLPartnerListPopoverActionItemRowView.h"
 #include "partner_list/detail/headers/InPlaceEditor.h"
 #include "partner_list/dialogs/OLPLUtils.h"
 #include "partner_list/outline/OLPLSelectionMediator.h"
@@ -17,19 +18,12 @@ constexpr int AccountPictureSize = 64;
 
 using MenuItem = OLPartnerListPopoverMenuDataSource::MenuItem;
 
-/// Adds a button that is there while the menu item is, whether or not that is enabled.
-void addButton(Binder& owner, QWidget* stack, const MenuItem& item, const QString& glyph, Callback<void()> action)
+/// The button is there while the menu item is, whether or not that is enabled.
+void bindButton(Binder& owner, QPushButton* button, const MenuItem& item, Callback<void()> action)
 {
-    QPushButton* button = ui::withHeight(ui::flatButton({}, glyph), Metric::ControlHeight);
-    ui::append(stack, button);
     owner.bindText(button, [&item] { return item() ? item()->title : QString(); });
     owner.bindVisible(button, [&item] { return item().has_value(); });
     owner.onClick(button, std::move(action));
-}
-
-QWidget* buttonStack()
-{
-    return ui::Card{}.gap(Gap::Tiny).margins(Gap::Small);
 }
 
 } // namespace
@@ -158,6 +152,24 @@ AccountImage OLPLDetailHeaderContactViewController::contactImage() const
 
 // A group
 
+namespace ui {
+
+struct OLPLDetailHeaderGroupView {
+    QPushButton* addComputer = new ActionRowButton(u"add_to_queue"_s);
+    QPushButton* addContact = new ActionRowButton(u"person_add_alt"_s);
+    QPushButton* addServiceCase = new ActionRowButton(u"support_agent"_s);
+    QPushButton* deleteItem = new ActionRowButton(u"delete_outline"_s);
+    QPushButton* renameSelectedItem = new ActionRowButton(u"edit"_s);
+    QPushButton* shareGroup = new ActionRowButton(u"share"_s);
+    QPushButton* showProperties = new ActionRowButton(u"tune"_s);
+
+    QWidget* actionsStackedView =
+        Card{addComputer, addContact, addServiceCase, deleteItem, renameSelectedItem, shareGroup, showProperties}
+            .margins(Gap::Small, Gap::Medium);
+};
+
+} // namespace ui
+
 OLPLDetailHeaderGroupViewController::OLPLDetailHeaderGroupViewController(
     std::shared_ptr<OLPartnerListPopoverDataSource> dataSource,
     std::shared_ptr<OLPLSelectionMediator> plSelectionMediator, std::shared_ptr<OLPLUtils> plUtils)
@@ -174,18 +186,18 @@ void OLPLDetailHeaderGroupViewController::viewDidLoad()
         return;
 
     auto& menu = *m_dataSource->menuDataSource;
-    QWidget* stack = buttonStack();
-    appendView(stack);
-    addButton(*this, stack, menu.addComputerMenuItem, u"add_to_queue"_s,
-              [this, &menu] { menu.requestAddComputer(opening(&OLPLUtils::showPropertiesWindowWithViewModel)); });
-    addButton(*this, stack, menu.addContactMenuItem, u"person_add"_s,
-              [this, &menu] { menu.requestAddContact(opening(&OLPLUtils::showPropertiesWindowWithViewModel)); });
-    addButton(*this, stack, menu.addServiceCaseMenuItem, u"support_agent"_s, [this] { addServiceCase(); });
-    addButton(*this, stack, menu.deleteItemMenuItem, u"delete"_s, [this] { deleteItem(); });
-    addButton(*this, stack, menu.renameItemMenuItem, u"edit"_s, [&menu] { menu.requestRenameSelectedItem(); });
-    addButton(*this, stack, menu.shareGroupMenuItem, u"share"_s,
-              [this, &menu] { menu.requestShareGroup(opening(&OLPLUtils::showShareWindowWithViewModel)); });
-    addButton(*this, stack, menu.showPropertiesMenuItem, u"tune"_s, [this] { showProperties(); });
+    const ui::OLPLDetailHeaderGroupView view;
+    appendView(view.actionsStackedView);
+    bindButton(*this, view.addComputer, menu.addComputerMenuItem,
+               [this, &menu] { menu.requestAddComputer(opening(&OLPLUtils::showPropertiesWindowWithViewModel)); });
+    bindButton(*this, view.addContact, menu.addContactMenuItem,
+               [this, &menu] { menu.requestAddContact(opening(&OLPLUtils::showPropertiesWindowWithViewModel)); });
+    bindButton(*this, view.addServiceCase, menu.addServiceCaseMenuItem, [this] { addServiceCase(); });
+    bindButton(*this, view.deleteItem, menu.deleteItemMenuItem, [this] { deleteItem(); });
+    bindButton(*this, view.renameSelectedItem, menu.renameItemMenuItem, [&menu] { menu.requestRenameSelectedItem(); });
+    bindButton(*this, view.shareGroup, menu.shareGroupMenuItem,
+               [this, &menu] { menu.requestShareGroup(opening(&OLPLUtils::showShareWindowWithViewModel)); });
+    bindButton(*this, view.showProperties, menu.showPropertiesMenuItem, [this] { showProperties(); });
 }
 
 void OLPLDetailHeaderGroupViewController::addServiceCase()
@@ -204,6 +216,16 @@ void OLPLDetailHeaderGroupViewController::addServiceCase()
 
 // An invitation
 
+namespace ui {
+
+struct OLPLDetailHeaderContactInvitationView {
+    QPushButton* revokeContactInvitation = new ActionRowButton(u"undo"_s);
+
+    QWidget* actionsStackedView = Card{revokeContactInvitation}.margins(Gap::Small, Gap::Medium);
+};
+
+} // namespace ui
+
 void OLPLDetailHeaderContactInvitationViewController::viewDidLoad()
 {
     OLPartnerListPopoverHeaderBaseViewController::viewDidLoad();
@@ -212,10 +234,30 @@ void OLPLDetailHeaderContactInvitationViewController::viewDidLoad()
         return;
 
     auto& menu = *m_dataSource->menuDataSource;
-    QWidget* stack = buttonStack();
-    appendView(stack);
-    addButton(*this, stack, menu.revokeContactInvitationMenuItem, u"undo"_s,
-              [&menu] { menu.requestRevokeContactInvitation(completionHandler); });
+    const ui::OLPLDetailHeaderContactInvitationView view;
+    appendView(view.actionsStackedView);
+    bindButton(*this, view.revokeContactInvitation, menu.revokeContactInvitationMenuItem,
+               [&menu] { menu.requestRevokeContactInvitation(completionHandler); });
+}
+
+// The choice among them
+
+std::shared_ptr<OLPartnerListPopoverHeaderBaseViewController>
+OLPLDetailHeaderViewControllerFactory::createHeaderViewControllerWithViewModel(
+    const std::shared_ptr<OLPartnerListPopoverDataSource>& viewModel,
+    const std::shared_ptr<OLAccountPictureLoaderFactory>& accountPictureLoaderFactory,
+    const std::shared_ptr<OLPLSelectionMediator>& plSelectionMediator, const std::shared_ptr<OLPLUtils>& plUtils)
+{
+    const auto& item = *viewModel->generalDataSource;
+    if (item.isContact || item.isMultipleItems)
+        return make<OLPLDetailHeaderContactViewController>(viewModel, accountPictureLoaderFactory, plUtils);
+    if (item.isServiceCase)
+        return make<OLPLDetailHeaderServiceCaseViewController>(viewModel, plUtils);
+    if (item.isGroup)
+        return make<OLPLDetailHeaderGroupViewController>(viewModel, plSelectionMediator, plUtils);
+    if (item.isContactInvitation)
+        return make<OLPLDetailHeaderContactInvitationViewController>(viewModel, plUtils);
+    return make<OLPLDetailHeaderComputerViewController>(viewModel, plUtils);
 }
 
 } // namespace ol

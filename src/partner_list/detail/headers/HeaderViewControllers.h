@@ -79,4 +79,12 @@ protected:
     void viewDidLoad() override;
 };
 
+/// Chooses the header of the detail pane.
+struct OLPLDetailHeaderViewControllerFactory {
+    static std::shared_ptr<OLPartnerListPopoverHeaderBaseViewController> createHeaderViewControllerWithViewModel(
+        const std::shared_ptr<OLPartnerListPopoverDataSource>& viewModel,
+        const std::shared_ptr<OLAccountPictureLoaderFactory>& accountPictureLoaderFactory,
+        const std::shared_ptr<OLPLSelectionMediator>& plSelectionMediator, const std::shared_ptr<OLPLUtils>& plUtils);
+};
+
 } // namespace ol

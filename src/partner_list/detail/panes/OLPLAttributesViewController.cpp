@@ -54,7 +54,9 @@ struct OLPLAttributeView {
     QLineEdit* nameField = new OLPLAttributesTextField(L10nGlobal::IDS_PARTNER_ATTRIBUTE_NAME);
     QLabel* value = selectable(label());
 
-    QWidget* root = Row{withWidth(name, NameWidth), withWidth(nameField, NameWidth), grow(value)}.gap(Gap::Medium);
+    QWidget* root = Row{withWidth(name, NameWidth), withWidth(nameField, NameWidth), grow(value)}
+                        .gap(Gap::Medium)
+                        .minimumHeight(Metric::RowHeight);
 };
 
 } // namespace ui
@@ -64,7 +66,7 @@ struct ui::OLPLAttributesView {
     QLabel* noAttributesText = note();
     QWidget* collectionView = Column{}.gap(Gap::Tiny);
 
-    QWidget* root = Card{
+    QWidget* root = Column{
         Row{heading(L10nGlobal::IDS_PARTNER_ATTRIBUTES_PANE_TITLE), stretch, manageButton},
         noAttributesText,
         collectionView,

@@ -11,7 +11,7 @@ namespace ui {
 struct OLPLAttributesView;
 }
 
-/// An item's custom attributes. The card grows with them; scrolling is left to the pane around it.
+/// An item's custom attributes. It grows with them; scrolling is left to the pane around it.
 class OLPLAttributesViewController : public OLPartnerListPopoverExtension {
 public:
     explicit OLPLAttributesViewController(std::shared_ptr<OLPLAttributesViewModel> viewModel);

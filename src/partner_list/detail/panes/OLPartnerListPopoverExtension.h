@@ -4,7 +4,7 @@
 
 namespace ol {
 
-/// A card below the header and the actions of an item.
+/// A section below the header of an item. Its frame and margins are left to the detail pane or popover.
 class OLPartnerListPopoverExtension : public OLViewController {
 public:
     /// Sent when the header's editing ends, and on a click on the background.

@@ -11,11 +11,40 @@
 
 namespace ol {
 
-struct ui::OLPartnerListPopoverServiceCaseView {
-    QPlainTextEdit* descriptionTextView = named(textArea(L10nGlobal::IDS_BUDDY_PROMPTAID_ENTER_PROBLEM_DESCRIPTION),
-                                                L10nGlobal::IDS_PL_DETAIL_DESCRIPTION);
+namespace {
 
-    QWidget* root = Card{
+/// Return ends the editing; with Shift, Control or Alt it breaks the line.
+class OLPartnerListPopoverServiceCaseTextView : public QPlainTextEdit {
+public:
+    explicit OLPartnerListPopoverServiceCaseTextView(const QString& customPlaceholderString)
+    {
+        setPlaceholderText(customPlaceholderString);
+        setTabChangesFocus(true);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    Callback<void()> returnPressed;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!isReturn(*event) || isReadOnly())
+            QPlainTextEdit::keyPressEvent(event);
+        else if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))
+            insertPlainText(u"\n"_s);
+        else
+            returnPressed();
+    }
+};
+
+} // namespace
+
+struct ui::OLPartnerListPopoverServiceCaseView {
+    OLPartnerListPopoverServiceCaseTextView* descriptionTextView =
+        named(new OLPartnerListPopoverServiceCaseTextView(L10nGlobal::IDS_BUDDY_PROMPTAID_ENTER_PROBLEM_DESCRIPTION),
+              L10nGlobal::IDS_PL_DETAIL_DESCRIPTION);
+
+    QWidget* root = Column{
         heading(L10nGlobal::IDS_PL_DETAIL_DESCRIPTION),
         withHeight(descriptionTextView, 3 * Metric::RowHeight),
     };
@@ -32,7 +61,6 @@ OLPartnerListPopoverServiceCaseViewController::~OLPartnerListPopoverServiceCaseV
 QWidget* OLPartnerListPopoverServiceCaseViewController::loadView()
 {
     m_view = std::make_unique<ui::OLPartnerListPopoverServiceCaseView>();
-    m_view->descriptionTextView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return m_view->root;
 }
 
@@ -43,7 +71,7 @@ void OLPartnerListPopoverServiceCaseViewController::viewDidLoad()
             &OLPartnerListPopoverServiceCaseViewController::refreshDescription);
     observe(this, m_general->serviceCaseDescription.isEditable,
             [textView](bool editable) { textView->setReadOnly(!editable); });
-    onKeyPress(textView, weakCallback(this, &OLPartnerListPopoverServiceCaseViewController::insertNewline));
+    m_view->descriptionTextView->returnPressed = weakCallback(this, [this] { endEditingAndCommit(); });
     onFocusLeft(textView, weakCallback(this, &OLPartnerListPopoverServiceCaseViewController::textDidEndEditing));
 }
 
@@ -66,17 +94,6 @@ void OLPartnerListPopoverServiceCaseViewController::endEditingAndCommit()
 void OLPartnerListPopoverServiceCaseViewController::refreshDescription(const QString& description)
 {
     m_view->descriptionTextView->setPlainText(description);
-}
-
-bool OLPartnerListPopoverServiceCaseViewController::insertNewline(const QKeyEvent& key)
-{
-    if (!isReturn(key) || m_view->descriptionTextView->isReadOnly())
-        return false;
-    if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))
-        m_view->descriptionTextView->insertPlainText(u"\n"_s);
-    else
-        endEditingAndCommit();
-    return true;
 }
 
 void OLPartnerListPopoverServiceCaseViewController::textDidEndEditing()

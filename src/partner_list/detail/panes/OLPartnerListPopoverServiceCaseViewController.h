@@ -4,8 +4,6 @@
 
 #include <memory>
 
-class QKeyEvent;
-
 namespace ol {
 
 class OLPartnerListPopoverDataSource;
@@ -30,7 +28,6 @@ protected:
 
 private:
     void refreshDescription(const QString& description);
-    bool insertNewline(const QKeyEvent& key);
     void textDidEndEditing();
 
     const std::shared_ptr<OLPartnerListPopoverGeneralDataSource> m_general;

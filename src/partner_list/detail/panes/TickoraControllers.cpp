@@ -14,14 +14,13 @@ struct OLPartnerListPopoverTickora {
     QPushButton* createTicket = linkButton(L10nGlobal::IDS_TICKORA_PANE_CREATE_TICKET);
     QPushButton* showAll = linkButton(L10nGlobal::IDS_TICKORA_PANE_SHOW_ALL);
 
-    QWidget* root =
-        Card{Row{heading(L10nGlobal::IDS_TICKORA_PANE_TITLE), stretch, createTicket, showAll}.gap(Gap::Large)};
+    QWidget* root = Row{heading(L10nGlobal::IDS_TICKORA_PANE_TITLE), stretch, createTicket, showAll}.gap(Gap::Large);
 };
 
 struct OLPartnerListPopoverTickoraGetStarted {
     QPushButton* getStarted = linkButton(L10nGlobal::IDS_TICKORA_PANE_GET_STARTED);
 
-    QWidget* root = Card{
+    QWidget* root = Column{
         Row{heading(L10nGlobal::IDS_TICKORA_PANE_TITLE), stretch, getStarted},
         note(L10nGlobal::IDS_TICKORA_PANE_GET_STARTED_HINT),
     };
