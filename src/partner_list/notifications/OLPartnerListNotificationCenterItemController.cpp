@@ -57,7 +57,7 @@ Reader<QString> joinedLines(const Observable<QString>& text)
 
 QWidget* OLPartnerListNotificationCenterItemTitleController::loadView()
 {
-    const ui::NotificationHeadingRow row;
+    const ui::OLPartnerListNotificationCenterItemTitle row;
     row.title->setText(title());
     return row.root;
 }

@@ -10,8 +10,8 @@ namespace {
 
 auto newHeading(const QString& title)
 {
-    return std::make_shared<const OLPartnerListNotificationCenterItemTitle>(
-        OLPartnerListNotificationCenterItemTitle{title});
+    return std::make_shared<const OLPartnerListNotificationCenterItemTitleWrapper>(
+        OLPartnerListNotificationCenterItemTitleWrapper{title});
 }
 
 } // namespace

@@ -13,12 +13,12 @@
 namespace ol {
 
 /// A heading among the notifications.
-struct OLPartnerListNotificationCenterItemTitle {
+struct OLPartnerListNotificationCenterItemTitleWrapper {
     QString title;
 };
 
 /// A heading or a notification. Entries are the same when they point to the same object.
-using NotificationCenterEntry = std::variant<std::shared_ptr<const OLPartnerListNotificationCenterItemTitle>,
+using NotificationCenterEntry = std::variant<std::shared_ptr<const OLPartnerListNotificationCenterItemTitleWrapper>,
                                              std::shared_ptr<OLPartnerListNotificationCenterItem>>;
 
 /// Follows the notifications of one kind, in the order of their arrival.
@@ -40,7 +40,7 @@ private:
 
     const std::shared_ptr<OLPLNotificationCenterListViewModel> m_dataSource;
     const bool m_affectsCount;
-    const std::shared_ptr<const OLPartnerListNotificationCenterItemTitle> m_title;
+    const std::shared_ptr<const OLPartnerListNotificationCenterItemTitleWrapper> m_title;
     Observable<QList<Item>> m_items;
     qsizetype m_initialCount = 0;
 };
@@ -63,7 +63,7 @@ public:
 private:
     void didConstruct() override;
 
-    const std::shared_ptr<const OLPartnerListNotificationCenterItemTitle> m_placeholder;
+    const std::shared_ptr<const OLPartnerListNotificationCenterItemTitleWrapper> m_placeholder;
     Observable<QList<std::shared_ptr<OLPartnerListNotificationCenterGroup>>> m_groups;
     /// The placeholder starts out in front; once it has been away, it comes back at the end.
     Observable<bool> m_hasCounted;

@@ -12,15 +12,15 @@ struct OLPartnerListNotificationCenterView {
     static constexpr int rowHeight = 40;
     static constexpr int minimumRowWidth = 240;
 
-    QWidget* collectionView = Column{}.gap(Gap::None).minimumWidth(minimumRowWidth);
-    QWidget* list = Scroll(Column{collectionView, stretch});
+    QWidget* rows = Column{}.gap(Gap::None).minimumWidth(minimumRowWidth);
+    QWidget* list = Scroll(Column{rows, stretch});
     QWidget* placeholder = emptyState(QStringLiteral("notifications_none"), L10nGlobal::IDS_NO_NOTIFICATIONS_AVAILABLE,
                                       L10nGlobal::IDS_NO_NOTIFICATIONS_HINT);
 
     QWidget* root = Stack{list, placeholder};
 };
 
-struct NotificationHeadingRow {
+struct OLPartnerListNotificationCenterItemTitle {
     QLabel* title = tinted(strong(), ColorRole::SecondaryText);
 
     QWidget* root =

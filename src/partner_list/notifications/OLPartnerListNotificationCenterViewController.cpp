@@ -1,9 +1,6 @@
 #include "partner_list/notifications/OLPartnerListNotificationCenterViewController.h"
 
-#include "partner_list/notifications/OLPartnerListNotificationCenterItemController.h"
 #include "partner_list/notifications/OLPartnerListNotificationCenterView.h"
-
-#include <QLayout>
 
 namespace ol {
 
@@ -35,35 +32,10 @@ void OLPartnerListNotificationCenterViewController::viewDidLoad()
     const auto isEmpty = [this] { return m_group->isEmpty(); };
     bindVisible(m_view->placeholder, isEmpty);
     bindHidden(m_view->list, isEmpty);
+    m_collectionView.emplace(m_view->rows, m_accountPictureLoaderFactory);
     observe(
-        this, [this] { return m_group->notifications(); }, &OLPartnerListNotificationCenterViewController::showEntries);
-}
-
-/// A row that stays keeps its widget, and with that the focus and any popover that hangs on it.
-void OLPartnerListNotificationCenterViewController::showEntries(const QList<NotificationCenterEntry>& entries)
-{
-    auto oldRows = std::exchange(m_rows, {});
-    for (const NotificationCenterEntry& entry : entries) {
-        if (m_rows.contains(entry))
-            continue;
-        const auto oldRow = oldRows.extract(entry);
-        const auto row = oldRow ? oldRow.mapped() : newItemForRepresentedObject(entry);
-        m_rows.emplace(entry, row);
-
-        m_view->collectionView->layout()->removeWidget(row->view());
-        ui::append(m_view->collectionView, row->view());
-    }
-    for (const auto& [entry, row] : oldRows)
-        row->removeViewFromSuperview();
-}
-
-std::shared_ptr<OLViewController>
-OLPartnerListNotificationCenterViewController::newItemForRepresentedObject(const NotificationCenterEntry& entry) const
-{
-    if (const auto* item = std::get_if<std::shared_ptr<OLPartnerListNotificationCenterItem>>(&entry))
-        return make<OLPartnerListNotificationCenterItemController>(*item, m_accountPictureLoaderFactory);
-    return make<OLPartnerListNotificationCenterItemTitleController>(
-        std::get<std::shared_ptr<const OLPartnerListNotificationCenterItemTitle>>(entry)->title);
+        this, [this] { return m_group->notifications(); },
+        [this](const QList<NotificationCenterEntry>& entries) { m_collectionView->setContent(entries); });
 }
 
 } // namespace ol

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core_ui/controllers/OLViewController.h"
+#include "partner_list/notifications/OLPartnerListNotificationCenterCollectionView.h"
 #include "partner_list/notifications/OLPartnerListNotificationCenterMetaGroup.h"
 #include "view_models/partner_list/notifications/OLPLNotificationCenterViewModel.h"
 
-#include <map>
 #include <memory>
+#include <optional>
 
 namespace ol {
 
@@ -28,13 +29,10 @@ private:
     QWidget* loadView() override;
     void viewDidLoad() override;
 
-    void showEntries(const QList<NotificationCenterEntry>& entries);
-    std::shared_ptr<OLViewController> newItemForRepresentedObject(const NotificationCenterEntry& entry) const;
-
     const std::shared_ptr<OLPLNotificationCenterViewModel> m_dataSource;
     const std::shared_ptr<OLAccountPictureLoaderFactory> m_accountPictureLoaderFactory;
     const std::shared_ptr<OLPartnerListNotificationCenterMetaGroup> m_group;
-    std::map<NotificationCenterEntry, std::shared_ptr<OLViewController>> m_rows;
+    std::optional<OLPartnerListNotificationCenterCollectionView> m_collectionView;
     std::unique_ptr<ui::OLPartnerListNotificationCenterView> m_view;
 };
 
