@@ -31,15 +31,25 @@ void OLPLContextMenuViewController::didConstruct()
         entry(IDS_PL_MENU_REMOTE_SUPPORT, model.remoteSupportHidden, &Self::initiateRemoteSupport),
         entry(IDS_PL_MENU_PRESENTATION, model.presentationHidden, &Self::initiatePresentation),
         entry(IDS_PL_MENU_VIDEO_CALL, model.videoCallHidden, &Self::initiateVideoCall),
-        menuSeparator([&model] { return model.chatHidden() && model.fileTransferHidden() && model.sendFileHidden(); }),
+        menuSeparator([this] { return firstSeparatorHidden(); }),
         entry(IDS_PL_MENU_CHAT, model.chatHidden, &Self::initiateChat),
         entry(IDS_FTRANS, model.fileTransferHidden, &Self::initiateFileTransfer),
         entry(IDS_PL_MENU_SEND_FILES, model.sendFileHidden, &Self::initiateSendFile),
-        menuSeparator([&model] { return model.deleteHidden() && model.propertiesHidden(); }),
+        menuSeparator([this] { return secondSeparatorHidden(); }),
         entry(IDS_PL_MENU_DELETE, model.deleteHidden, &Self::deleteItem),
         entry(IDS_PL_MENU_PROPERTIES, model.propertiesHidden, &Self::openProperties),
     };
-    m_menu = makeMenu(this, std::move(entries));
+    m_menuTemplate = makeMenu(this, std::move(entries));
+}
+
+bool OLPLContextMenuViewController::firstSeparatorHidden() const
+{
+    return m_viewModel->chatHidden() && m_viewModel->fileTransferHidden() && m_viewModel->sendFileHidden();
+}
+
+bool OLPLContextMenuViewController::secondSeparatorHidden() const
+{
+    return m_viewModel->deleteHidden() && m_viewModel->propertiesHidden();
 }
 
 void OLPLContextMenuViewController::initiateRemoteControl()

@@ -16,7 +16,7 @@ public:
     OLPLContextMenuViewController(std::shared_ptr<OLPLItemContextMenuViewModel> viewModel,
                                   std::shared_ptr<OLPLUtils> plUtils);
 
-    std::shared_ptr<OLMenu> menu() const { return m_menu; }
+    std::shared_ptr<OLMenu> menu() const { return m_menuTemplate; }
 
 protected:
     void didConstruct() override;
@@ -32,11 +32,13 @@ private:
     void initiateSendFile();
     void deleteItem();
     void openProperties();
+    bool firstSeparatorHidden() const;
+    bool secondSeparatorHidden() const;
     OLPLItemContextMenuViewModel::Completion completion();
 
     const std::shared_ptr<OLPLItemContextMenuViewModel> m_viewModel;
     const std::shared_ptr<OLPLUtils> m_plUtils;
-    std::shared_ptr<OLMenu> m_menu;
+    std::shared_ptr<OLMenu> m_menuTemplate;
 };
 
 class OLPLContextMenuViewControllerFactory {

@@ -78,7 +78,7 @@ void OLPartnerListOutlineViewController::viewDidLoad()
     OLPartnerListOutlineViewImpl* outline = m_view->outlineView;
     outline->setModel(m_treeModel.get());
     outline->newCell = weakCallback(this, &Self::newTableCellView);
-    outline->showContextMenuCallback = weakCallback(this, &Self::displayMenu);
+    outline->showContextMenuCallback = weakCallback(this, &Self::displayMenuForEvent);
     outline->returnIsDoubleAction = m_isEditable;
     outline->doubleAction = weakCallback(this, [this] {
         if (const auto delegate = partnerListOutlineViewDelegate.lock())
@@ -181,7 +181,7 @@ void OLPartnerListOutlineViewController::showEmptyState()
 {
     const bool isSearch = !searchText().isEmpty();
     OLEmptyStateView* empty = m_view->emptyView;
-    empty->setIcon(icon(isSearch ? u"search_off"_s : u"devices"_s, ColorRole::TertiaryText));
+    empty->setIcon(icon(isSearch ? u"search_off"_s : u"devices"_s, ColorRole::Accent));
     empty->setHeading(isSearch ? IDS_PL_OUTLINE_NO_MATCHES : IDS_PL_OUTLINE_EMPTY);
     empty->setText(isSearch ? IDS_PL_OUTLINE_NO_MATCHES_HINT : IDS_PL_OUTLINE_EMPTY_HINT);
     empty->setVisible(m_shownDataSource && m_treeModel->rowCount() == 0);
@@ -395,9 +395,14 @@ bool OLPartnerListOutlineViewController::shouldDisplayMenuForItem(const Item& it
     return m_contextMenuFactory && item->shouldDisplayMenu();
 }
 
-void OLPartnerListOutlineViewController::displayMenu(const OLPLItems& items, const QPoint& globalPosition)
+bool OLPartnerListOutlineViewController::shouldDisplayMenuForRows(const OLPLItems& items) const
 {
-    if (!std::ranges::all_of(items, [this](const Item& item) { return shouldDisplayMenuForItem(item); }))
+    return std::ranges::all_of(items, [this](const Item& item) { return shouldDisplayMenuForItem(item); });
+}
+
+void OLPartnerListOutlineViewController::displayMenuForEvent(const OLPLItems& items, const QPoint& globalPosition)
+{
+    if (!shouldDisplayMenuForRows(items))
         return;
     if (const auto controller = m_contextMenuFactory->newViewControllerWithItemViewModel(items.front())) {
         m_openMenu = controller->menu();

@@ -107,7 +107,8 @@ private:
     QModelIndex buddyNodeByExpandingPathToBuddyItem(const Item& item);
     std::shared_ptr<OLPLBaseTableCellView> newTableCellView(const Item& item);
     bool shouldDisplayMenuForItem(const Item& item) const;
-    void displayMenu(const OLPLItems& items, const QPoint& globalPosition);
+    bool shouldDisplayMenuForRows(const OLPLItems& items) const;
+    void displayMenuForEvent(const OLPLItems& items, const QPoint& globalPosition);
 
     const std::shared_ptr<OLPLSelectionMediator> m_plSelectionMediator;
     const std::shared_ptr<AccountPictureCache> m_pictures;
