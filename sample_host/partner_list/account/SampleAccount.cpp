@@ -53,7 +53,10 @@ void addComputers(SampleAccount& account)
     computer(office, u"Workstation 10"_s, u"731210937"_s, Presence::Offline);
 
     const Entry servers = account.add(Kind::Group, u"Servers"_s);
-    computer(servers, u"Backup"_s, u"915330271"_s, Presence::Online, u"Server room"_s)->hasAlert.set(true);
+    const Entry backup = computer(servers, u"Backup"_s, u"915330271"_s, Presence::Online, u"Server room"_s);
+    backup->hasAlert.set(true);
+    backup->tickets.set({{u"The second disk is nearly full"_s, u"It has room for two more nights."_s, true},
+                         {u"Last night's run ended early"_s, u"The mail archive was skipped."_s}});
     computer(servers, u"Build server"_s, u"915330845"_s, Presence::Online, u"Server room"_s)
         ->isAssignedToAccount.set(true);
     computer(servers, u"Mail relay"_s, u"915331502"_s, Presence::Offline, u"Server room"_s);
@@ -111,6 +114,11 @@ bool AccountEntry::isEditable() const
     return group() && group()->isEditable();
 }
 
+QStringList pathsOf(const QList<QUrl>& files)
+{
+    return QUrl::toStringList(files, QUrl::PreferLocalFile);
+}
+
 std::shared_ptr<SampleAccount> SampleAccount::filled()
 {
     auto account = std::make_shared<SampleAccount>();
@@ -120,11 +128,11 @@ std::shared_ptr<SampleAccount> SampleAccount::filled()
     return account;
 }
 
-Result<> SampleAccount::request(Action action, const Entry& entry) const
+Result<> SampleAccount::request(Action action, const Entry& entry, const QStringList& paths) const
 {
     if (action != Action::Chat && !entry->isOnline())
         return failure(entry->name() + u" is offline"_s, u"Try again when your partner is back online."_s);
-    actionRequested.post(action, entry);
+    actionRequested.post(action, entry, paths);
     return {};
 }
 

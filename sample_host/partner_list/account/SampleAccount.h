@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QUuid>
 
 #include <memory>
@@ -23,6 +24,13 @@ struct GroupShare {
     quint64 accountId = 0;
     QString name;
     Permission permission = Permission::Read;
+};
+
+/// A request for help with a computer.
+struct Ticket {
+    QString subject;
+    QString details;
+    bool isUrgent = false;
 };
 
 /// One group, computer, contact or service case of the account. Set a value, and every list and pane follows.
@@ -45,7 +53,7 @@ struct AccountEntry {
     Observable<QString> password;
     Observable<bool> isAssignedToAccount;
     Observable<bool> hasAlert;
-    Observable<QStringList> tickets; ///< Their subjects.
+    Observable<QList<Ticket>> tickets;
 
     // A contact; the address is also that of an invitation, and of a service case's customer
     quint64 accountId = 0;
@@ -67,6 +75,8 @@ struct AccountEntry {
 
 using Entry = std::shared_ptr<AccountEntry>;
 
+QStringList pathsOf(const QList<QUrl>& files);
+
 /// The partner list of the sample's user, in memory.
 class SampleAccount {
 public:
@@ -80,9 +90,10 @@ public:
 
     /// What the list cannot do itself. A host that listens opens the session, the chat or the transfer.
     enum class Action { RemoteControl, RemoteSupport, Presentation, VideoCall, Chat, FileTransfer, SendFiles };
-    Event<Action, Entry> actionRequested;
+    /// The paths are those of the files to send, and empty for every other action.
+    Event<Action, Entry, QStringList> actionRequested;
     /// Posts `actionRequested`, unless the partner is offline. A chat needs nobody to be online.
-    Result<> request(Action action, const Entry& entry) const;
+    Result<> request(Action action, const Entry& entry, const QStringList& paths = {}) const;
 
     // Each gives null if there is none.
     Entry entry(const OLPLItemIdentifier& identifier) const;

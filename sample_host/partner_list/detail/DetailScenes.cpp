@@ -46,7 +46,7 @@ std::function<void(Stage&)> popover(const QString& name)
 {
     return [name](Stage& stage) {
         QPushButton* anchor = ui::button(name);
-        stage.show(ui::Page{ui::centered(anchor), ui::stretch}, {520, 520});
+        stage.show(ui::Page{ui::centered(anchor), ui::stretch}, {540, 460});
         stage.settle();
 
         const auto manager = stage.make<OLPartnerListPopoverManagerImpl>(
@@ -96,11 +96,11 @@ void showNewTicket(Stage& stage)
         tickoraViewModel(SampleAccount::filled()->entryNamed(u"Backup"_s), true)->newCreateTicketWindowController());
 }
 
-void showTickets(Stage& stage)
+std::function<void(Stage&)> tickets(const QString& name)
 {
-    const Entry computer = SampleAccount::filled()->entryNamed(u"Backup"_s);
-    computer->tickets.set({u"The second disk is nearly full"_s, u"Last night's run ended early"_s});
-    stage.show(tickoraViewModel(computer, true)->newShowAllWindowController());
+    return [name](Stage& stage) {
+        stage.show(tickoraViewModel(SampleAccount::filled()->entryNamed(name), true)->newShowAllWindowController());
+    };
 }
 
 const Scenes scenes{
@@ -117,10 +117,12 @@ const Scenes scenes{
     {u"partner_list/detail/several"_s, pane({u"Backup"_s, u"Mail relay"_s, u"Wen Zhao"_s})},
     {u"partner_list/detail/new_service_case"_s, showNewServiceCase},
     {u"partner_list/detail/new_ticket"_s, showNewTicket},
-    {u"partner_list/detail/tickets"_s, showTickets},
+    {u"partner_list/detail/tickets"_s, tickets(u"Backup"_s)},
+    {u"partner_list/detail/no_tickets"_s, tickets(u"Reception PC"_s)},
     {u"partner_list/popover/computer"_s, popover(u"Workstation 2"_s)},
     {u"partner_list/popover/contact"_s, popover(u"Tomas Lind"_s)},
     {u"partner_list/popover/service_case"_s, popover(u"Harbour Bakery"_s)},
+    {u"partner_list/popover/offline"_s, popover(u"Yusuf Demir"_s)},
 };
 
 } // namespace

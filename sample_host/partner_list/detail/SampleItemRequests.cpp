@@ -128,7 +128,7 @@ QList<Entry> SampleConnectionDataSource::movableEntries() const
 
 void SampleConnectionDataSource::connectTo(const Entry& partner, Action action, const OLPLRequestCompletion& completion)
 {
-    if (action != Action::Chat && action != Action::SendFiles) {
+    if (action != Action::Chat) {
         connectionState->hide.set(false);
         dispatchAfter(this, 2s, [this] { connectionState->close(); });
     }
@@ -198,9 +198,11 @@ void SampleConnectionDataSource::requestFiletransfer(OLPLRequestCompletion compl
     connectTo(m_entry, Action::FileTransfer, completion);
 }
 
-void SampleConnectionDataSource::requestSendFile(const QList<QUrl>&, OLPLRequestCompletion completion)
+void SampleConnectionDataSource::requestSendFile(const QList<QUrl>& files, OLPLRequestCompletion completion)
 {
-    connectTo(m_entry, Action::SendFiles, completion);
+    answerLater([account = m_account, partner = m_entry,
+                 files] { return account->request(Action::SendFiles, partner, pathsOf(files)); },
+                completion);
 }
 
 void SampleConnectionDataSource::requestWakeOnLAN(OLPLRequestCompletion completion)

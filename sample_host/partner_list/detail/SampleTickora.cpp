@@ -12,7 +12,8 @@ namespace ol::sample {
 
 namespace {
 
-constexpr int WindowWidth = 400;
+constexpr int WindowWidth = 440;
+constexpr int ListHeight = 240;
 
 class NewTicketWindowController : public OLDialogWindowController {
 public:
@@ -23,27 +24,49 @@ public:
 
     void closeDialogOK() override
     {
-        m_entry->tickets.set(m_entry->tickets() + QStringList{m_subject().trimmed()});
+        m_entry->tickets.set(m_entry->tickets()
+                             + QList<Ticket>{{m_subject().trimmed(), m_details().trimmed(), m_isUrgent()}});
         OLDialogWindowController::closeDialogOK();
     }
 
 protected:
     QWidget* loadWindow() override
     {
-        QLineEdit* subject = ui::textField();
+        QLineEdit* subject = ui::textField(u"What is wrong?"_s);
+        QPlainTextEdit* details = ui::withHeight(ui::textArea(u"Optional"_s), 4 * Metric::RowHeight);
+        QCheckBox* urgent = ui::checkBox(u"This is urgent"_s);
         QPushButton* cancel = ui::button(L10nGlobal::IDS_CANCEL);
         QPushButton* save = ui::accentButton(L10nGlobal::IDS_SAVE);
         bindText(subject, m_subject);
+        bindText(details, m_details);
+        bindChecked(urgent, m_isUrgent);
         bindDisabled(save, [this] { return m_subject().trimmed().isEmpty(); });
         setDialogButtons(save, cancel);
-        window()->setTitle(u"New ticket for %1"_s.arg(m_entry->name()));
-        return ui::Page{ui::Form{{u"Subject"_s, subject}}, ui::ButtonRow{cancel, save}}.width(WindowWidth);
+        window()->setTitle(u"New ticket"_s);
+        return ui::Page{
+            ui::heading(u"New ticket for %1"_s.arg(m_entry->name())),
+            ui::Form{{u"Subject"_s, subject}, {u"Details"_s, details}, urgent},
+            ui::ButtonRow{cancel, save},
+        }
+            .width(WindowWidth);
     }
 
 private:
     const Entry m_entry;
     Observable<QString> m_subject;
+    Observable<QString> m_details;
+    Observable<bool> m_isUrgent;
 };
+
+QWidget* ticketRow(const Ticket& ticket)
+{
+    using namespace ui;
+    QLabel* details = ticket.details.isEmpty() ? nullptr : smallCaption(ticket.details.simplified());
+    QLabel* urgent = ticket.isUrgent ? tinted(smallCaption(u"Urgent"_s), ColorRole::Bad) : nullptr;
+    return Row{glyphView(u"confirmation_number"_s, Metric::Icon, ColorRole::Accent),
+               grow(centered(Column{strong(ticket.subject), details}.gap(Gap::None))), urgent}
+        .gap(Gap::Medium);
+}
 
 class TicketsWindowController : public OLDialogWindowController {
 public:
@@ -55,14 +78,26 @@ public:
 protected:
     QWidget* loadWindow() override
     {
-        QLabel* tickets = ui::paragraph();
+        QWidget* rows = ui::Column{}.gap(Gap::Large);
+        QWidget* list = ui::Scroll(ui::Column{rows, ui::stretch});
+        QWidget* placeholder = ui::emptyState(u"confirmation_number"_s, u"No open tickets"_s,
+                                              u"Choose “New ticket” when this computer needs attention."_s);
         QPushButton* close = ui::button(L10nGlobal::IDS_CLOSE);
-        bindText(tickets, [this] {
-            return m_entry->tickets().isEmpty() ? u"There are no tickets yet."_s : m_entry->tickets().join(u'\n');
+        observe(this, m_entry->tickets, [rows, list, placeholder](const QList<Ticket>& tickets) {
+            ui::clear(rows);
+            for (const Ticket& ticket : tickets)
+                ui::append(rows, ticketRow(ticket));
+            list->setHidden(tickets.isEmpty());
+            placeholder->setVisible(tickets.isEmpty());
         });
         setDialogButtons(close);
-        window()->setTitle(u"Tickets of %1"_s.arg(m_entry->name()));
-        return ui::Page{ui::heading(u"Open tickets"_s), tickets, ui::ButtonRow{close}}.width(WindowWidth);
+        window()->setTitle(u"Tickets"_s);
+        return ui::Page{
+            ui::heading(u"Open tickets of %1"_s.arg(m_entry->name())),
+            ui::Card{ui::grow(ui::Stack{list, placeholder})}.height(ListHeight),
+            ui::ButtonRow{close},
+        }
+            .width(WindowWidth);
     }
 
 private:

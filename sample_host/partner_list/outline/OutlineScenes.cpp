@@ -72,7 +72,7 @@ protected:
         bindText(search, outline->searchText);
         QLabel* status = caption();
         bindText(status, m_status);
-        account->actionRequested.listen(this, [this](SampleAccount::Action, const Entry& entry) {
+        account->actionRequested.listen(this, [this](SampleAccount::Action, const Entry& entry, const QStringList&) {
             m_status.set(u"The host was asked to reach %1."_s.arg(entry->name()));
         });
 

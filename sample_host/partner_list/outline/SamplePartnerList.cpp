@@ -17,10 +17,11 @@ using Action = SampleAccount::Action;
 using Completion = OLPLItemContextMenuViewModel::Completion;
 using Kind = AccountEntry::Kind;
 
-void request(const Account& account, Action action, const Entry& entry, const Completion& completion)
+void request(const Account& account, Action action, const Entry& entry, const Completion& completion,
+             const QStringList& paths = {})
 {
     dispatchAsync([=] {
-        const Result<> result = account->request(action, entry);
+        const Result<> result = account->request(action, entry, paths);
         completion(result ? std::nullopt : std::optional(result.error()));
     });
 }
@@ -65,7 +66,11 @@ public:
     void initiateVideoCallWithCompletion(Completion done) override { start(Action::VideoCall, done); }
     void initiateChatWithCompletion(Completion done) override { start(Action::Chat, done); }
     void initiateFileTransferWithCompletion(Completion done) override { start(Action::FileTransfer, done); }
-    void initiateSendFileWithFileURLs(const QList<QUrl>&, Completion done) override { start(Action::SendFiles, done); }
+
+    void initiateSendFileWithFileURLs(const QList<QUrl>& files, Completion done) override
+    {
+        request(m_account, Action::SendFiles, m_entry, done, pathsOf(files));
+    }
 
     void deleteItemWithCompletion(Completion done, ConfirmDelete confirmDelete) override
     {
@@ -216,10 +221,10 @@ public:
                                     .recoverySuggestion = u"To send a folder, start a file transfer."_s});
     }
 
-    void sendFileToTarget(const Item& target, const QStringList&, Completion completionHandler) override
+    void sendFileToTarget(const Item& target, const QStringList& paths, Completion completionHandler) override
     {
         if (const Entry entry = m_account->entryOf(target))
-            request(m_account, Action::SendFiles, entry, completionHandler);
+            request(m_account, Action::SendFiles, entry, completionHandler, paths);
     }
 
 private:

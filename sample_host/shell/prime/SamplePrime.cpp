@@ -182,7 +182,7 @@ void SamplePrime::openSession(const QString& identifier, OLConnectionMode mode) 
         connections->controlComputer(partner);
 }
 
-void SamplePrime::carryOut(SampleAccount::Action action, const Entry& entry) const
+void SamplePrime::carryOut(SampleAccount::Action action, const Entry& entry, const QStringList& paths) const
 {
     using enum SampleAccount::Action;
     const SamplePartner partner{.name = entry->name(),
@@ -203,7 +203,7 @@ void SamplePrime::carryOut(SampleAccount::Action action, const Entry& entry) con
         connections->transferFiles(partner);
         break;
     case SendFiles:
-        connections->sendFiles(partner, 1);
+        connections->sendFiles(partner, int(paths.size()));
         break;
     case Presentation:
         pages->meetings->startPresentationMeeting({});

@@ -48,7 +48,7 @@ private:
 
     SamplePartner partnerWithIdentifier(const QString& identifier) const;
     void openSession(const QString& identifier, OLConnectionMode mode) const;
-    void carryOut(SampleAccount::Action action, const Entry& entry) const;
+    void carryOut(SampleAccount::Action action, const Entry& entry, const QStringList& paths) const;
     void followInvitation(SampleOutsideEvents::Invitation invitation, const QString& sender) const;
 };
 

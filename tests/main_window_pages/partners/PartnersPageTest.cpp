@@ -96,8 +96,8 @@ TEST_F(PartnersPageTest, ANewTreeKeepsTheSelection)
 TEST_F(PartnersPageTest, ADoubleActionConnectsToExactlyOnePartner)
 {
     QStringList connected;
-    pages->account->actionRequested.listen(window,
-                                           [&](auto, const sample::Entry& entry) { connected.append(entry->name()); });
+    pages->account->actionRequested.listen(
+        window, [&](auto, const sample::Entry& entry, auto) { connected.append(entry->name()); });
 
     selectPartner(u"Backup"_s);
     doubleClickSelection();

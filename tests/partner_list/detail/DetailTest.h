@@ -45,7 +45,10 @@ protected:
     DetailTest()
     {
         account->actionRequested.listen(&listener,
-                                        [this](Action action, const sample::Entry&) { actions.append(action); });
+                                        [this](Action action, const sample::Entry&, const QStringList& paths) {
+                                            actions.append(action);
+                                            sentPaths += paths;
+                                        });
     }
 
     sample::Entry entry(const QString& name) const { return account->entryNamed(name); }
@@ -77,6 +80,7 @@ protected:
         std::make_shared<sample::SampleAccountPictureLoaderFactory>();
     std::shared_ptr<OLWindowController> windowController;
     QList<Action> actions;
+    QStringList sentPaths;
     QObject listener;
 };
 

@@ -104,6 +104,7 @@ TEST_F(ItemPopover, ButtonsCloseItAlsoWhenTheFilePanelIsCancelled)
     press(u"Mail relay"_s, IDS_PL_DETAIL_WAKE);
 
     EXPECT_EQ(actions, (QList{Action::SendFiles, Action::FileTransfer}));
+    EXPECT_EQ(sentPaths, QStringList{u"/notes.txt"_s});
     EXPECT_TRUE(desktop->openPanels.first().allowsMultipleSelection);
     EXPECT_TRUE(entry(u"Mail relay"_s)->isOnline());
 }

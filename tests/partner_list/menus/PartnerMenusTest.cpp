@@ -23,7 +23,7 @@ protected:
     PartnerMenusTest()
     {
         show();
-        account->actionRequested.listen(&m_listener, [this](Action action, auto) { requests.append(action); });
+        account->actionRequested.listen(&m_listener, [this](Action action, auto, auto) { requests.append(action); });
     }
 
     void choose(const QString& row, const QString& title) const

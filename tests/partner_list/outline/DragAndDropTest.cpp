@@ -98,7 +98,8 @@ TEST_F(PartnerDragTest, SendsDroppedFilesAndRefusesAllElse)
 {
     QObject listener;
     QStringList recipients;
-    account->actionRequested.listen(&listener, [&](auto, const sample::Entry& to) { recipients.append(to->name()); });
+    account->actionRequested.listen(&listener,
+                                    [&](auto, const sample::Entry& to, auto) { recipients.append(to->name()); });
 
     QMimeData data;
     data.setUrls({QUrl(u"https://example.com/a"_s)});
