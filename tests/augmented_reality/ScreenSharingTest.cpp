@@ -92,6 +92,24 @@ TEST_F(SharingFrame, SharesItsHoleWhereverItIsMovedOrResized)
     EXPECT_EQ(sharing.screenSharingState(), OLARScreenSharingState::NotSharing);
 }
 
+TEST_F(SharingFrame, KeepsTheChosenRegionWhenTheCustomersScreenRepeatsItselfOrTurnsBack)
+{
+    const OLARRemoteScreenProperties upright{{600, 1200}, 100};
+    sharing.remoteScreenProperties.set(upright);
+    share();
+    dragGrip({-500, -500});
+    const QRect chosen = shared();
+
+    sharing.remoteScreenProperties.set(upright);
+    EXPECT_EQ(shared(), chosen);
+    for (int turn = 0; turn < 3; ++turn) {
+        sharing.remoteScreenProperties.set({upright.size.transposed(), 100});
+        EXPECT_EQ(shared().size(), chosen.size().transposed());
+        sharing.remoteScreenProperties.set(upright);
+        EXPECT_EQ(shared(), chosen);
+    }
+}
+
 TEST_F(SharingFrame, StandsUpToOddRemoteScreens)
 {
     share();

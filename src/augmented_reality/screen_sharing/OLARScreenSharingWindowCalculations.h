@@ -26,7 +26,7 @@ struct OLARScreenSharingWindowCalculations {
     QSizeF fittingSize(QSizeF remoteSize, double shortSide) const;
     /// As large as the customer's screen can show without reducing it.
     QRectF maximumFrame(QSizeF remoteSize, double scale) const;
-    /// With the short side that the window has now, and on the screen.
+    /// With the short side that the region has now, and on the screen.
     QRectF defaultFrame(QSizeF remoteSize) const;
 
     /// A size that is not usable changes nothing.

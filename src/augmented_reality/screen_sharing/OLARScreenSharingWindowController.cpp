@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <QtMath>
 
 namespace ol {
 namespace {
@@ -127,10 +128,10 @@ void OLARScreenSharingWindowController::applyWindowProperties()
     m_frame->setSizeLimits(
         {properties.minSize, properties.maxSize, properties.size.height() / properties.size.width()});
     const QSize inner = m_frame->allowedInnerSize(properties.size);
-    const QSize size = inner + borderSize;
-    // The frame stands on the line on which the region alone would, and grows upwards from there.
-    const double bottom = properties.center.y() + inner.height() / 2.0;
-    m_frame->setFrame({QPointF(properties.center.x() - size.width() / 2.0, bottom - size.height()).toPoint(), size});
+    // Rounded one way when upright and the other when wide, so that turning the device back restores the place.
+    const QPointF corner = properties.center - QPointF(inner.width(), inner.height()) / 2;
+    const auto whole = inner.height() < inner.width() ? qFloor<double> : qCeil<double>;
+    m_frame->setFrame(QRect({whole(corner.x()), whole(corner.y())}, inner) + OLARScreenShareWindow::border);
     followFrame();
 }
 
@@ -140,10 +141,11 @@ void OLARScreenSharingWindowController::followFrame()
         return;
     m_childWindow->setGeometry(m_frame->innerRect());
 
-    const QRectF frame = m_frame->geometry();
-    m_windowCalculations.currentCenter = frame.center();
+    // Without the border, or each word from the customer's device would share more than the expert has chosen.
+    const QRectF region = m_frame->innerRect();
+    m_windowCalculations.currentCenter = region.center();
     m_windowCalculations.screenRect = m_frame->screen()->geometry();
-    m_windowCalculations.windowShortSide = std::min(frame.width(), frame.height());
+    m_windowCalculations.windowShortSide = std::min(region.width(), region.height());
 }
 
 void OLARScreenSharingWindowController::didFinishResizing()
