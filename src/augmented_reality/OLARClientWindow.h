@@ -54,8 +54,9 @@ struct OLARClientWindow {
         new FadingView(overlay(Row{centered(translationRecordingDotView), label(L10nGlobal::IDS_AR_TRANSLATE_LISTENING),
                                    translationTimer, translationSendButton}
                                    .gap(Gap::Medium)));
+    QWidget* translationLoadingIndicator = spinner(Metric::Icon);
     FadingView* translationLoadingView =
-        new FadingView(overlay(Row{spinner(Metric::Icon), label(L10nGlobal::IDS_AR_TRANSLATE_LOADING)}));
+        new FadingView(overlay(Row{translationLoadingIndicator, label(L10nGlobal::IDS_AR_TRANSLATE_LOADING)}));
     FadingView* translationSentView = new FadingView(overlay(
         Row{glyphView(u"check_circle"_s, Metric::Icon, ColorRole::Good), label(L10nGlobal::IDS_AR_TRANSLATE_SENT)}));
 

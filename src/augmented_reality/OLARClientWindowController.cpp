@@ -36,15 +36,15 @@ OLARClientWindowController::~OLARClientWindowController() = default;
 
 void OLARClientWindowController::didConstruct()
 {
-    if (m_viewModels.ftModule)
-        m_viewModels.ftModule->delegate = weakFrom(this);
-    if (m_viewModels.sessionRecording)
-        m_viewModels.sessionRecording->delegate = weakFrom(this);
-    if (m_viewModels.textRecognition)
-        m_textRecognitionWindowController = make<OLARTextRecognitionWindowController>(m_viewModels.textRecognition);
-    if (m_viewModels.screenSharing) {
+    if (m_viewModels.ftModuleViewModel)
+        m_viewModels.ftModuleViewModel->delegate = weakFrom(this);
+    if (m_viewModels.sessionRecordingViewModel)
+        m_viewModels.sessionRecordingViewModel->delegate = weakFrom(this);
+    if (m_viewModels.textRecognitionViewModel)
+        m_textRecognitionWindowController = make<OLARTextRecognitionWindowController>(m_viewModels.textRecognitionViewModel);
+    if (m_viewModels.screenSharingViewModel) {
         m_screenSharingWindowController =
-            make<OLARScreenSharingWindowController>(m_viewModels.screenSharing, m_services.messageBoxFactory);
+            make<OLARScreenSharingWindowController>(m_viewModels.screenSharingViewModel, m_services.messageBoxFactory);
     }
 }
 
@@ -56,10 +56,10 @@ QWidget* OLARClientWindowController::loadWindow()
 
 void OLARClientWindowController::windowDidLoad()
 {
-    bind(window(), m_viewModels.title->title, &OLWindow::setTitle);
+    bind(window(), m_viewModels.titleViewModel->title, &OLWindow::setTitle);
 
     OLClientView* picture = m_view->clientContentView;
-    picture->setImageBufferViewModel(m_viewModels.video->imageBufferViewModel);
+    picture->setImageBufferViewModel(m_viewModels.videoViewModel->imageBufferViewModel);
     picture->setMouseDelegate(weakFrom(this));
     picture->setCursor(Qt::CrossCursor);
     bindVisible(m_view->modalMessageView, [this] { return isStreamInBackground(); });
@@ -74,7 +74,7 @@ void OLARClientWindowController::windowDidLoad()
 
 void OLARClientWindowController::windowDidResize()
 {
-    m_viewModels.video->sendClientWindowResolution(window()->size());
+    m_viewModels.videoViewModel->sendClientWindowResolution(window()->size());
 }
 
 bool OLARClientWindowController::windowShouldClose()
@@ -112,8 +112,8 @@ void OLARClientWindowController::runClosingProcedure(QWidget* sheetParent)
     // Once it is released, a start that is answered late cannot bring the frame back.
     if (const auto frame = std::exchange(m_screenSharingWindowController, nullptr); frame && frame->isWindowLoaded())
         frame->close();
-    if (m_viewModels.sessionRecording) {
-        m_viewModels.sessionRecording->stopRecording([weakBoxes = std::weak_ptr(m_services.messageBoxFactory)](
+    if (m_viewModels.sessionRecordingViewModel) {
+        m_viewModels.sessionRecordingViewModel->stopRecording([weakBoxes = std::weak_ptr(m_services.messageBoxFactory)](
                                                          tl::expected<void, OLARStopRecordingError> result) {
             if (const auto boxes = weakBoxes.lock(); boxes && !result)
                 boxes->newMessageBoxWithError(errorFor(result.error()))->showMessageBox();
@@ -126,7 +126,7 @@ void OLARClientWindowController::runClosingProcedure(QWidget* sheetParent)
 
 void OLARClientWindowController::askForSessionReportFolder(QWidget* sheetParent)
 {
-    const auto report = m_viewModels.sessionReportingSaveDialog;
+    const auto report = m_viewModels.sessionReportingSaveDialogViewModel;
     if (!report->shouldDialogBeShown()) {
         report->updateSessionReportingSavingPath(std::nullopt);
         return;

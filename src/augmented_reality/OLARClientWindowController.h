@@ -37,22 +37,22 @@ class OLARClientWindowController : public OLWindowController,
                                    public OLARSessionRecordingDelegate {
 public:
     struct ViewModels {
-        std::shared_ptr<OLARClientViewModel> client;
-        std::shared_ptr<OLARVideoViewModel> video;
-        std::shared_ptr<OLLocalVoIPViewModel> localVoip;
-        std::shared_ptr<OLARMarkingViewModel> marking;
-        std::shared_ptr<OLSessionTitleViewModel> title;
-        std::shared_ptr<OLARMarkerDataViewModel> markerData;
-        std::shared_ptr<OLARCameraControlViewModel> cameraControl;
-        std::shared_ptr<OLSessionReportingSaveDialogViewModel> sessionReportingSaveDialog;
+        std::shared_ptr<OLARClientViewModel> viewModel;
+        std::shared_ptr<OLARVideoViewModel> videoViewModel;
+        std::shared_ptr<OLLocalVoIPViewModel> localVoipViewModel;
+        std::shared_ptr<OLARMarkingViewModel> markingViewModel;
+        std::shared_ptr<OLSessionTitleViewModel> titleViewModel;
+        std::shared_ptr<OLARMarkerDataViewModel> markerDataViewModel;
+        std::shared_ptr<OLARCameraControlViewModel> cameraControlViewModel;
+        std::shared_ptr<OLSessionReportingSaveDialogViewModel> sessionReportingSaveDialogViewModel;
 
         // These may be null.
-        std::shared_ptr<OLVantorViewModel> vantor;
-        std::shared_ptr<OLRSFiletransferModuleViewModel> ftModule;
-        std::shared_ptr<OLARSessionRecordingViewModel> sessionRecording;
-        std::shared_ptr<OLARTextRecognitionViewModel> textRecognition;
-        std::shared_ptr<OLARScreenSharingViewModel> screenSharing;
-        std::shared_ptr<OLARTranslationViewModel> translation;
+        std::shared_ptr<OLVantorViewModel> vantorViewModel;
+        std::shared_ptr<OLRSFiletransferModuleViewModel> ftModuleViewModel;
+        std::shared_ptr<OLARSessionRecordingViewModel> sessionRecordingViewModel;
+        std::shared_ptr<OLARTextRecognitionViewModel> textRecognitionViewModel;
+        std::shared_ptr<OLARScreenSharingViewModel> screenSharingViewModel;
+        std::shared_ptr<OLARTranslationViewModel> translationViewModel;
     };
 
     struct Services {
@@ -96,12 +96,14 @@ private:
     void runClosingProcedure(QWidget* sheetParent);
     void askForSessionReportFolder(QWidget* sheetParent);
 
-    // Markers and translation
+    // Markers
     void bindMarkerText();
     void markerTextDidChange();
     void sendMarkerText();
     void removeLastMarker();
     void removeAllMarkers();
+
+    // Translation
     void bindTranslation();
     void updateTranslationOverlays(OLARTranslationState state, bool animated);
     void toggleTranslation();
@@ -135,7 +137,7 @@ private:
     std::shared_ptr<OLPopover> m_sessionCommentPopover;
 
     Gesture m_gesture = Gesture::None;
-    std::optional<QPointF> m_pressedPoint;
+    std::optional<QPointF> m_lastObservedNormalizedPointInView;
     Closing m_closing = Closing::NotBegun;
 };
 

@@ -21,7 +21,7 @@ void OLARClientWindowController::openVoIPPreferences()
 
 void OLARClientWindowController::toggleMicrophone()
 {
-    m_viewModels.localVoip->toggleMicrophone(
+    m_viewModels.localVoipViewModel->toggleMicrophone(
         weakCallback(this, [this](OLLocalVoipResult result) { m_localVoIPResultHandler.handleResult(result); }));
 }
 
@@ -31,10 +31,10 @@ void OLARClientWindowController::takeScreenShot()
     if (image.isNull())
         return;
 
-    OLARClientViewModel& client = *m_viewModels.client;
+    OLARClientViewModel& client = *m_viewModels.viewModel;
     const QString identifier = client.notifyTakeScreenshotPressed();
     const auto choice =
-        Desktop::current().runSavePanel(screenshotPanel(m_viewModels.video->defaultScreenshotFilename()));
+        Desktop::current().runSavePanel(screenshotPanel(m_viewModels.videoViewModel->defaultScreenshotFilename()));
     if (!choice)
         client.notifyScreenshotSaved(identifier, {});
     else if (const Result<> saved = saveScreenshot(image, *choice))
@@ -45,13 +45,13 @@ void OLARClientWindowController::takeScreenShot()
 
 void OLARClientWindowController::toggleRecording()
 {
-    if (!m_viewModels.sessionRecording)
+    if (!m_viewModels.sessionRecordingViewModel)
         return;
 
     if (isRecording())
-        m_viewModels.sessionRecording->stopRecording(showingFailure(this, *m_services.messageBoxFactory));
+        m_viewModels.sessionRecordingViewModel->stopRecording(showingFailure(this, *m_services.messageBoxFactory));
     else
-        m_viewModels.sessionRecording->startRecording(showingFailure(this, *m_services.messageBoxFactory));
+        m_viewModels.sessionRecordingViewModel->startRecording(showingFailure(this, *m_services.messageBoxFactory));
 }
 
 void OLARClientWindowController::handleRecordingError(OLARRecordingError error)
@@ -70,8 +70,8 @@ void OLARClientWindowController::toggleScreenShare()
 
 void OLARClientWindowController::sendFileAction()
 {
-    if (m_viewModels.ftModule) {
-        m_viewModels.ftModule->triggerFileTransferSession();
+    if (m_viewModels.ftModuleViewModel) {
+        m_viewModels.ftModuleViewModel->triggerFileTransferSession();
         return;
     }
     const OLAlert alert{.messageText = L10nGlobal::IDS_AR_REMOTE_DOESNT_SUPPORT_RECEIVING_FILES_TITLE,
@@ -82,12 +82,12 @@ void OLARClientWindowController::sendFileAction()
 void OLARClientWindowController::showFileTransferWindow()
 {
     // Nothing would close a window that opened after the session.
-    if (!m_viewModels.ftModule || m_closing != Closing::NotBegun)
+    if (!m_viewModels.ftModuleViewModel || m_closing != Closing::NotBegun)
         return;
 
     if (!m_fileTransferUIController) {
         m_fileTransferUIController =
-            make<OLFileTransferUIController>(m_viewModels.ftModule->startupFTFactory, m_services.messageBoxFactory,
+            make<OLFileTransferUIController>(m_viewModels.ftModuleViewModel->startupFTFactory, m_services.messageBoxFactory,
                                              m_services.accountPictureLoaderFactory);
     }
     m_fileTransferUIController->showFileTransfer();

@@ -26,16 +26,16 @@ OLARClientWindowControllerFactoryImpl::newARClientWindowControllerWithFtModuleVi
     if (!client)
         return nullptr;
 
-    OLARClientWindowController::ViewModels models{.client = client, .ftModule = std::move(ftModuleViewModel)};
-    models.vantor = client->vantorViewModelFactory.newVantorViewModel();
-    models.video = client->videoViewModelFactory.newARVideoViewModel();
-    models.localVoip = client->localVoipViewModelFactory.newLocalVoIPViewModel();
-    if (!models.video || !models.localVoip)
+    OLARClientWindowController::ViewModels models{.viewModel = client, .ftModuleViewModel = std::move(ftModuleViewModel)};
+    models.vantorViewModel = client->vantorViewModelFactory.newVantorViewModel();
+    models.videoViewModel = client->videoViewModelFactory.newARVideoViewModel();
+    models.localVoipViewModel = client->localVoipViewModelFactory.newLocalVoIPViewModel();
+    if (!models.videoViewModel || !models.localVoipViewModel)
         return nullptr;
 
-    models.marking = client->markingViewModelFactory.newARMarkingViewModel();
-    models.title = client->titleViewModelFactory.newSessionTitleViewModel();
-    if (!models.marking || !models.title)
+    models.markingViewModel = client->markingViewModelFactory.newARMarkingViewModel();
+    models.titleViewModel = client->titleViewModelFactory.newSessionTitleViewModel();
+    if (!models.markingViewModel || !models.titleViewModel)
         return nullptr;
 
     const auto leaveSessionController = OLLeaveSessionControllerFactoryImpl::factoryForRemoteControl(
@@ -44,15 +44,15 @@ OLARClientWindowControllerFactoryImpl::newARClientWindowControllerWithFtModuleVi
     if (!leaveSessionController)
         return nullptr;
 
-    models.markerData = client->markerDataViewModelFactory.newARMarkerDataViewModel();
-    models.sessionRecording = client->sessionRecordingViewModelFactory.newARSessionRecordingViewModel();
-    models.textRecognition = client->textRecognitionViewModelFactory.newARTextRecognitionViewModel();
-    models.screenSharing = client->screenSharingViewModelFactory.newARScreenSharingViewModel();
-    models.cameraControl = client->cameraControlViewModelFactory.newARCameraControlViewModel();
-    models.sessionReportingSaveDialog =
+    models.markerDataViewModel = client->markerDataViewModelFactory.newARMarkerDataViewModel();
+    models.sessionRecordingViewModel = client->sessionRecordingViewModelFactory.newARSessionRecordingViewModel();
+    models.textRecognitionViewModel = client->textRecognitionViewModelFactory.newARTextRecognitionViewModel();
+    models.screenSharingViewModel = client->screenSharingViewModelFactory.newARScreenSharingViewModel();
+    models.cameraControlViewModel = client->cameraControlViewModelFactory.newARCameraControlViewModel();
+    models.sessionReportingSaveDialogViewModel =
         client->sessionReportingSaveDialogViewModelFactory.newSessionReportingSaveDialogViewModel();
-    models.translation = client->translationViewModelFactory.newARTranslationViewModel();
-    if (!models.markerData || !models.cameraControl || !models.sessionReportingSaveDialog)
+    models.translationViewModel = client->translationViewModelFactory.newARTranslationViewModel();
+    if (!models.markerDataViewModel || !models.cameraControlViewModel || !models.sessionReportingSaveDialogViewModel)
         return nullptr;
 
     return make<OLARClientWindowController>(std::move(models),

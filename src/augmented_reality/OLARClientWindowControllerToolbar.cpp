@@ -60,18 +60,18 @@ struct OLARClientWindowController::Command {
 
 bool OLARClientWindowController::isStreamInBackground() const
 {
-    return m_viewModels.video->streamState() == OLARStreamState::InBackground;
+    return m_viewModels.videoViewModel->streamState() == OLARStreamState::InBackground;
 }
 
 bool OLARClientWindowController::isSharingScreen() const
 {
-    const auto& sharing = m_viewModels.screenSharing;
+    const auto& sharing = m_viewModels.screenSharingViewModel;
     return sharing && sharing->screenSharingState() == OLARScreenSharingState::Sharing;
 }
 
 bool OLARClientWindowController::isRecording() const
 {
-    const auto& recording = m_viewModels.sessionRecording;
+    const auto& recording = m_viewModels.sessionRecordingViewModel;
     return recording && recording->recordingState() == OLARRecordingState::Recording;
 }
 
@@ -79,9 +79,9 @@ std::vector<OLARClientWindowController::Command> OLARClientWindowController::com
 {
     using Self = OLARClientWindowController;
     const ViewModels& models = m_viewModels;
-    OLARVideoViewModel& video = *models.video;
-    OLARCameraControlViewModel& camera = *models.cameraControl;
-    const auto& microphone = models.localVoip->microphoneState;
+    OLARVideoViewModel& video = *models.videoViewModel;
+    OLARCameraControlViewModel& camera = *models.cameraControlViewModel;
+    const auto& microphone = models.localVoipViewModel->microphoneState;
 
     const auto microphoneOn = [&] { return microphone() == OLMicrophoneState::On; };
     const auto streaming = [&] { return video.streamState() == OLARStreamState::Streaming; };
@@ -90,15 +90,15 @@ std::vector<OLARClientWindowController::Command> OLARClientWindowController::com
     const auto recording = [this] { return isRecording(); };
     const auto sharing = [this] { return isSharingScreen(); };
     const auto translating = [&] {
-        return models.translation && models.translation->translationState() != OLARTranslationState::Idle;
+        return models.translationViewModel && models.translationViewModel->translationState() != OLARTranslationState::Idle;
     };
 
     const auto toolbarButtonsEnabled = [this] { return !isSharingScreen(); };
     const auto cameraButtonsEnabled = [&models, sharing, streaming] {
-        return models.screenSharing && !sharing() && streaming();
+        return models.screenSharingViewModel && !sharing() && streaming();
     };
     const auto recordingButtonEnabled = [&models, sharing] {
-        return !sharing() && models.sessionRecording && models.sessionRecording->recordingButtonEnabled();
+        return !sharing() && models.sessionRecordingViewModel && models.sessionRecordingViewModel->recordingButtonEnabled();
     };
 
     return {
@@ -162,7 +162,7 @@ std::vector<OLARClientWindowController::Command> OLARClientWindowController::com
          .title = titleWhile(recording, IDS_AR_RECORD_STOP, IDS_AR_RECORD_START),
          .image = imageWhile(recording, u"ar_record_stop"_s, u"ar_record_start"_s),
          .enabled = recordingButtonEnabled,
-         .hidden = !models.sessionRecording,
+         .hidden = !models.sessionRecordingViewModel,
          .action = &Self::toggleRecording,
          .isLeftOutWhenHidden = true},
         {.identifier = u"ScreenShare"_s,
@@ -170,7 +170,7 @@ std::vector<OLARClientWindowController::Command> OLARClientWindowController::com
          .title = titleWhile(sharing, IDS_AR_SCREENSHARE_STOP, IDS_AR_SCREENSHARE_START),
          .image = imageWhile(sharing, u"ar_screenshare_stop"_s, u"ar_screenshare_start"_s),
          .enabled = toolbarButtonsEnabled,
-         .hidden = !models.screenSharing,
+         .hidden = !models.screenSharingViewModel,
          .action = &Self::toggleScreenShare,
          .toggled = sharing},
 
@@ -193,7 +193,7 @@ std::vector<OLARClientWindowController::Command> OLARClientWindowController::com
          .touchBarSuffix = u"translate"_s,
          .title = titleWhile(translating, IDS_AR_TRANSLATE_CANCEL, IDS_AR_TRANSLATE_START),
          .image = icon(u"ar_translate"_s),
-         .hidden = !models.translation,
+         .hidden = !models.translationViewModel,
          .action = &Self::toggleTranslation,
          .isLeftOutWhenHidden = true},
     };
@@ -204,7 +204,7 @@ OLToolbar* OLARClientWindowController::makeToolbar()
     std::vector<OLToolbarItemParameter> items{
         {.identifier = u"Title"_s,
          .type = ToolbarItemType::Label,
-         .label = m_viewModels.title->title,
+         .label = m_viewModels.titleViewModel->title,
          .visibilityPriority = 1,
          .width = maximumTitleWidth},
         {.identifier = u"Leave"_s,

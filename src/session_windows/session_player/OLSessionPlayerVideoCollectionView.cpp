@@ -5,7 +5,6 @@
 #include "core_ui/layout/Layout.h"
 #include "core_ui/theme/OLColor.h"
 #include "core_ui/theme/Theme.h"
-#include "session_base/screen/OLImageBufferView.h"
 #include "session_windows/session_player/SessionPlayerTexts.h"
 
 #include <algorithm>
@@ -14,6 +13,13 @@
 namespace ol {
 
 using namespace L10nGlobal;
+
+OLSessionPlayerVideoCollectionViewItem::OLSessionPlayerVideoCollectionViewItem(const OLSessionPlayerVideoViewModel& video)
+{
+    setAccessibleName(video.isPresenter ? IDS_PLAYER_VIDEO_PRESENTER : IDS_PLAYER_VIDEO_PARTICIPANT);
+    setImageBufferViewModel(video.imageBufferViewModel);
+    setFixedSize(tileSize);
+}
 
 OLSessionPlayerVideoCollectionView::OLSessionPlayerVideoCollectionView(QWidget* parent)
     : OLColoredView(OLColor::colorWithName(OLColorSessionPlayerVideoBackgroundColor), parent)
@@ -35,10 +41,7 @@ void OLSessionPlayerVideoCollectionView::setVideos(QList<OLSessionPlayerVideoVie
     std::ranges::stable_sort(videos, {},
                              [](const auto& video) { return std::pair(!video.isPresenter, video.videoIdentifier); });
     for (const OLSessionPlayerVideoViewModel& video : std::as_const(videos)) {
-        auto* tile = ui::named(new OLImageBufferView,
-                               video.isPresenter ? IDS_PLAYER_VIDEO_PRESENTER : IDS_PLAYER_VIDEO_PARTICIPANT);
-        tile->setImageBufferViewModel(video.imageBufferViewModel);
-        tile->setFixedSize(tileSize);
+        auto* tile = new OLSessionPlayerVideoCollectionViewItem(video);
         ui::append(m_column, ui::leading(tile));
         m_tiles.append(tile);
     }

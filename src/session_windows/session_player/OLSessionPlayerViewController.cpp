@@ -11,6 +11,17 @@
 
 namespace ol {
 
+namespace ui {
+
+struct OLSessionPlayerView {
+    QWidget* screen;
+    OLSessionPlayerVideoCollectionView* clientWindowVideoAreaView = new OLSessionPlayerVideoCollectionView;
+
+    QWidget* root = Row{grow(screen), clientWindowVideoAreaView}.gap(Gap::None).align(Align::Fill);
+};
+
+} // namespace ui
+
 OLSessionPlayerViewController::OLSessionPlayerViewController(
     std::shared_ptr<OLRemoteCursorViewModel> remoteCursorViewModel,
     std::shared_ptr<OLRemoteScreenViewModel> remoteScreenViewModel,
@@ -41,13 +52,12 @@ void OLSessionPlayerViewController::didConstruct()
 
 QWidget* OLSessionPlayerViewController::loadView()
 {
-    QWidget* screen = OLClientViewBaseController::loadView();
-    m_clientWindowVideoAreaView = new OLSessionPlayerVideoCollectionView;
-    QWidget* root = ui::Row{ui::grow(screen), m_clientWindowVideoAreaView}.gap(Gap::None).align(ui::Align::Fill);
+    const ui::OLSessionPlayerView view{.screen = OLClientViewBaseController::loadView()};
+    m_clientWindowVideoAreaView = view.clientWindowVideoAreaView;
 
     bind(m_clientWindowVideoAreaView, m_videosViewModel->videos, &OLSessionPlayerVideoCollectionView::setVideos);
     bindHidden(m_clientWindowVideoAreaView, [this] { return auxiliaryAreaWidth() == 0; });
-    return root;
+    return view.root;
 }
 
 void OLSessionPlayerViewController::observeRemoteDesktopSize()
