@@ -75,7 +75,8 @@ Result<> saveScreenshot(const QImage& image, const SaveChoice& choice)
         return tl::unexpected(Error{IDS_AR_SCREENSHOT_NOT_SAVED_TITLE, IDS_AR_SCREENSHOT_NOT_ENCODED});
 
     QSaveFile file(choice.url.toLocalFile());
-    if (file.open(QIODevice::WriteOnly) && file.write(*data) == data->size() && file.commit())
+    // Flushed by hand: commit() overlooks a failure to write what is still buffered.
+    if (file.open(QIODevice::WriteOnly) && file.write(*data) == data->size() && file.flush() && file.commit())
         return {};
     return tl::unexpected(Error{IDS_AR_SCREENSHOT_NOT_SAVED_TITLE,
                                 IDS_AR_SCREENSHOT_NOT_WRITTEN_P2(choice.url.fileName(), file.errorString())});

@@ -137,7 +137,7 @@ void SampleCopyJob::copyChunk()
     const QByteArray chunk = m_source.read(BytesPerStep);
     if (m_source.error() != QFile::NoError)
         return fail(m_current, m_source.errorString());
-    if (m_target->write(chunk) != chunk.size() || (m_source.atEnd() && !m_target->commit()))
+    if (m_target->write(chunk) != chunk.size() || !m_target->flush() || (m_source.atEnd() && !m_target->commit()))
         return fail(m_current, m_target->errorString());
 
     m_doneBytes.set(m_doneBytes() + chunk.size());
