@@ -79,6 +79,9 @@ void OLRSClientViewController::showContent(const std::shared_ptr<OLClientWindowC
 
     const auto formerOwner = std::exchange(m_ownerOfShownContent, contentController()).lock();
     if (const auto former = std::exchange(m_shownContent, content)) {
+        // Or Qt would pass the focus on to the chat, with whatever is being typed for the partner's computer.
+        if (OLWindow* shownIn = window(); shownIn && view()->isAncestorOf(shownIn->focusWidget()))
+            shownIn->makeFirstResponder(nullptr);
         // Content on its way into a window of its own keeps running.
         if (!formerOwner || !formerOwner->hasPopoutWindow())
             former->teardownViewController();

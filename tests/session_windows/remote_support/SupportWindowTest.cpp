@@ -141,6 +141,19 @@ TEST_F(SupportWindowTest, RemoteControlRunsInItsTabEndsAndStartsAgain)
     }
 }
 
+TEST_F(SupportWindowTest, KeysMeantForAScreenThatEndsDoNotGoToTheChat)
+{
+    open();
+    const auto content = runningContent(leaves);
+    controller->setContentController(content);
+    settle();
+    ASSERT_EQ(window()->focusWidget(), screenInTab());
+
+    content->removeAllRemoteScreens();
+    settle();
+    EXPECT_EQ(window()->focusWidget(), nullptr);
+}
+
 TEST_F(SupportWindowTest, TheScreenPopsOutWithItsToolbarAndEndsWithTheUsersClose)
 {
     model->screenModule->showRemoteControlDirectly = true;
