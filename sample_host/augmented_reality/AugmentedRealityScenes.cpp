@@ -1,3 +1,5 @@
+#include "augmented_reality/ARErrors.h"
+#include "augmented_reality/Screenshot.h"
 #include "core_ui/controllers/OLWindowController.h"
 #include "core_ui/desktop/Desktop.h"
 #include "core_ui/menus/OLPullDownButton.h"
@@ -9,6 +11,7 @@
 #include "sample_host/session_base/SampleSession.h"
 #include "sample_host/session_windows/file_transfer/SampleFiletransferModule.h"
 #include "sample_host/support/Scene.h"
+#include "sample_host/ui_base/SampleMessageBoxes.h"
 
 #include <cmath>
 #include <numbers>
@@ -135,6 +138,12 @@ const Scenes scenes{
           [](Call& call) {
               call.files = nullptr;
               call.open().press(u"SendFile"_s);
+          }),
+    scene(u"boxes/screenshot_not_saved"_s,
+          [](Call& call) {
+              const QImage image = call.open().controller->window()->screenshotContent();
+              if (const auto saved = saveScreenshot(image, {QUrl::fromLocalFile(u"/no such folder/Router.jpg"_s)}); !saved)
+                  showVantorError(*messageBoxFactory(), saved.error());
           }),
     scene(u"boxes/session_report"_s,
           [](Call& call) {

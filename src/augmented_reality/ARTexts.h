@@ -39,7 +39,9 @@ OL_TEXT(IDS_AR_VIDEO_STREAM_STOPPED, "The video has stopped. It goes on when the
 // The other windows
 OL_TEXT(IDS_AR_SCREENSHARE_FRAME, "Shared part of your screen");
 OL_TEXT(IDS_AR_SCREENSHARE_FRAME_HELP, "Drag to move. The arrow keys move it too, and resize it with Shift.");
+OL_TEXT(IDS_AR_SCREENSHOT_PANEL_TITLE, "Save screenshot");
 OL_TEXT(IDS_AR_TEXT_RECOGNITION_TITLE, "Recognised text");
+OL_TEXT(IDS_SESSION_REPORTING_FOLDER_PANEL_TITLE, "Folder for the session report");
 OL_TEXT(IDS_SESSION_REPORTING_SAVING_DIALOG_TITLE, "Save the session report in another folder?");
 OL_TEXT(IDS_SESSION_REPORTING_SAVING_DEFAULT_DIR_PATH, "Unless you choose one, the report is saved in %1.");
 

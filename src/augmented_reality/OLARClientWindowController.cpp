@@ -19,7 +19,8 @@ constexpr QSize initialContentSize(960, 540);
 
 std::optional<QString> chooseFolder()
 {
-    const QString path = Desktop::current().runOpenPanel({.choosesFolder = true}).value(0).toLocalFile();
+    const OpenPanel panel{.title = L10nGlobal::IDS_SESSION_REPORTING_FOLDER_PANEL_TITLE, .choosesFolder = true};
+    const QString path = Desktop::current().runOpenPanel(panel).value(0).toLocalFile();
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
 

@@ -144,8 +144,9 @@ void SamplePlayer::updateVideos()
         return;
 
     for (OLSessionPlayerVideoViewModel& video : present) {
-        const QImage portrait = accountPicture(video.videoIdentifier, 320).copy(0, 30, 320, 240);
-        video.imageBufferViewModel = viewOf(std::make_shared<Picture>(portrait));
+        const QImage portrait = accountPicture(video.videoIdentifier, 320);
+        const int side = portrait.width();
+        video.imageBufferViewModel = viewOf(std::make_shared<Picture>(portrait.copy(0, side / 10, side, side * 3 / 4)));
     }
     videoList->videos.set(present);
 }

@@ -38,7 +38,7 @@ struct OLRSWebViewWindow {
     OLTabBarView* tabBarView = named(new OLTabBarView, IDS_RS_TABS);
     QLabel* microphoneStatusLabel = caption();
     QToolButton* microphoneButton = iconButton(u"mic"_s, IDS_RS_MICROPHONE);
-    QToolButton* voipPreferenceButton = iconButton(u"settings"_s, IDS_RS_VOICE_PREFERENCES);
+    QToolButton* voipPreferenceButton = iconButton(u"headset_mic"_s, IDS_RS_VOICE_PREFERENCES);
     QPushButton* fileTransferButton = accentButton(IDS_FTRANS, u"swap_horiz"_s);
 
     WebView* webView = new WebView;
