@@ -142,7 +142,8 @@ const Scenes scenes{
     scene(u"boxes/screenshot_not_saved"_s,
           [](Call& call) {
               const QImage image = call.open().controller->window()->screenshotContent();
-              if (const auto saved = saveScreenshot(image, {QUrl::fromLocalFile(u"/no such folder/Router.jpg"_s)}); !saved)
+              if (const auto saved = saveScreenshot(image, {QUrl::fromLocalFile(u"/no such folder/Router.jpg"_s)});
+                  !saved)
                   showVantorError(*messageBoxFactory(), saved.error());
           }),
     scene(u"boxes/session_report"_s,

@@ -42,7 +42,8 @@ void OLARClientWindowController::didConstruct()
     if (m_viewModels.sessionRecordingViewModel)
         m_viewModels.sessionRecordingViewModel->delegate = weakFrom(this);
     if (m_viewModels.textRecognitionViewModel)
-        m_textRecognitionWindowController = make<OLARTextRecognitionWindowController>(m_viewModels.textRecognitionViewModel);
+        m_textRecognitionWindowController =
+            make<OLARTextRecognitionWindowController>(m_viewModels.textRecognitionViewModel);
     if (m_viewModels.screenSharingViewModel) {
         m_screenSharingWindowController =
             make<OLARScreenSharingWindowController>(m_viewModels.screenSharingViewModel, m_services.messageBoxFactory);
@@ -115,7 +116,7 @@ void OLARClientWindowController::runClosingProcedure(QWidget* sheetParent)
         frame->close();
     if (m_viewModels.sessionRecordingViewModel) {
         m_viewModels.sessionRecordingViewModel->stopRecording([weakBoxes = std::weak_ptr(m_services.messageBoxFactory)](
-                                                         tl::expected<void, OLARStopRecordingError> result) {
+                                                                  tl::expected<void, OLARStopRecordingError> result) {
             if (const auto boxes = weakBoxes.lock(); boxes && !result)
                 boxes->newMessageBoxWithError(errorFor(result.error()))->showMessageBox();
         });

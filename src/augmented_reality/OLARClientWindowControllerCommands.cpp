@@ -87,8 +87,8 @@ void OLARClientWindowController::showFileTransferWindow()
 
     if (!m_fileTransferUIController) {
         m_fileTransferUIController =
-            make<OLFileTransferUIController>(m_viewModels.ftModuleViewModel->startupFTFactory, m_services.messageBoxFactory,
-                                             m_services.accountPictureLoaderFactory);
+            make<OLFileTransferUIController>(m_viewModels.ftModuleViewModel->startupFTFactory,
+                                             m_services.messageBoxFactory, m_services.accountPictureLoaderFactory);
     }
     m_fileTransferUIController->showFileTransfer();
 }

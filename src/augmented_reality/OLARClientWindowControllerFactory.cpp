@@ -26,7 +26,8 @@ OLARClientWindowControllerFactoryImpl::newARClientWindowControllerWithFtModuleVi
     if (!client)
         return nullptr;
 
-    OLARClientWindowController::ViewModels models{.viewModel = client, .ftModuleViewModel = std::move(ftModuleViewModel)};
+    OLARClientWindowController::ViewModels models{.viewModel = client,
+                                                  .ftModuleViewModel = std::move(ftModuleViewModel)};
     models.vantorViewModel = client->vantorViewModelFactory.newVantorViewModel();
     models.videoViewModel = client->videoViewModelFactory.newARVideoViewModel();
     models.localVoipViewModel = client->localVoipViewModelFactory.newLocalVoIPViewModel();

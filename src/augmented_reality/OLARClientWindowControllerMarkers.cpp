@@ -32,7 +32,8 @@ void OLARClientWindowController::processMouseDown(const QMouseEvent& event, OLCl
         m_viewModels.markingViewModel->stopDrawing();
 
     m_lastObservedNormalizedPointInView = normalizedPoint(event, view);
-    const bool isBesidePicture = m_lastObservedNormalizedPointInView && !view.pictureRect().contains(event.position().toPoint());
+    const bool isBesidePicture =
+        m_lastObservedNormalizedPointInView && !view.pictureRect().contains(event.position().toPoint());
     m_gesture = isBesidePicture ? Gesture::None : Gesture::Pressed;
 }
 
@@ -105,7 +106,8 @@ void OLARClientWindowController::bindMarkerText()
 void OLARClientWindowController::markerTextDidChange()
 {
     QLineEdit* field = m_view->markerInputTextView;
-    const QString text = firstGraphemes(field->text(), std::max(0, m_viewModels.markerDataViewModel->maximumTextLength()));
+    const QString text =
+        firstGraphemes(field->text(), std::max(0, m_viewModels.markerDataViewModel->maximumTextLength()));
     if (text != field->text()) {
         const int caret = field->cursorPosition();
         field->setText(text);

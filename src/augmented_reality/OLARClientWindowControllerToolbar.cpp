@@ -90,7 +90,8 @@ std::vector<OLARClientWindowController::Command> OLARClientWindowController::com
     const auto recording = [this] { return isRecording(); };
     const auto sharing = [this] { return isSharingScreen(); };
     const auto translating = [&] {
-        return models.translationViewModel && models.translationViewModel->translationState() != OLARTranslationState::Idle;
+        return models.translationViewModel
+               && models.translationViewModel->translationState() != OLARTranslationState::Idle;
     };
 
     const auto toolbarButtonsEnabled = [this] { return !isSharingScreen(); };
@@ -98,7 +99,8 @@ std::vector<OLARClientWindowController::Command> OLARClientWindowController::com
         return models.screenSharingViewModel && !sharing() && streaming();
     };
     const auto recordingButtonEnabled = [&models, sharing] {
-        return !sharing() && models.sessionRecordingViewModel && models.sessionRecordingViewModel->recordingButtonEnabled();
+        return !sharing() && models.sessionRecordingViewModel
+               && models.sessionRecordingViewModel->recordingButtonEnabled();
     };
 
     return {

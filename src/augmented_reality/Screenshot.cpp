@@ -65,7 +65,9 @@ std::optional<QByteArray> encode(const QImage& image, const QString& extension)
 SavePanel screenshotPanel(const QString& suggestedName)
 {
     static const QRegularExpression pathParts(uR"([/\\:]|^[.~]+)"_s);
-    return {.title = IDS_AR_SCREENSHOT_PANEL_TITLE, .suggestedName = QString(suggestedName).replace(pathParts, u"-"_s), .formats = formats()};
+    return {.title = IDS_AR_SCREENSHOT_PANEL_TITLE,
+            .suggestedName = QString(suggestedName).replace(pathParts, u"-"_s),
+            .formats = formats()};
 }
 
 Result<> saveScreenshot(const QImage& image, const SaveChoice& choice)

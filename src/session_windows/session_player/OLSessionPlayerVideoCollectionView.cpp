@@ -14,7 +14,8 @@ namespace ol {
 
 using namespace L10nGlobal;
 
-OLSessionPlayerVideoCollectionViewItem::OLSessionPlayerVideoCollectionViewItem(const OLSessionPlayerVideoViewModel& video)
+OLSessionPlayerVideoCollectionViewItem::OLSessionPlayerVideoCollectionViewItem(
+    const OLSessionPlayerVideoViewModel& video)
 {
     setAccessibleName(video.isPresenter ? IDS_PLAYER_VIDEO_PRESENTER : IDS_PLAYER_VIDEO_PARTICIPANT);
     setImageBufferViewModel(video.imageBufferViewModel);
