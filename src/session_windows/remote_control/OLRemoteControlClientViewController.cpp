@@ -116,7 +116,7 @@ void OLRemoteControlClientViewController::promptMultipleMonitors(const Callback<
     box->setAdditionalCheckButtonTitle(L10nGlobal::IDS_HOST_NODIALOG);
     box->setMessageBoxCallback(weakCallback(
         box.get(), [box = box.get(), completion](MessageBoxResult) { completion(box->additionalCheckButtonState()); }));
-    box->showMessageBox();
+    m_monitorNote.show(box);
 }
 
 } // namespace ol

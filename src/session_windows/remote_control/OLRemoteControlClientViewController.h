@@ -2,6 +2,7 @@
 
 #include "session_base/screen/OLClientViewController.h"
 #include "session_windows/remote_control/OLRemoteControlClientViewControllerActions.h"
+#include "ui_base/message_boxes/MessageBoxSlot.h"
 
 #include <map>
 #include <memory>
@@ -137,6 +138,7 @@ private:
     std::shared_ptr<OLRemoteScreenSessionMessageHandler> m_remoteScreenSessionMessageHandler;
     std::shared_ptr<PrintActionSheets> m_printActionSheets;
     bool m_alreadyDisplayedMonitorInfoOnce = false;
+    MessageBoxSlot m_monitorNote{MessageBoxResult::Default};
 
     // Made on first use.
     std::shared_ptr<OLDashboardViewController> m_dashboardViewController;

@@ -175,10 +175,12 @@ TEST_F(RemoteControlClientTest, TheSessionsWindowsGoWithItsContent)
     choose(Tools, {IDS_TB_EXTRAS_CONNECTION_INFO});
     clickToolbarItem(toolbar(), u"comment"_s);
     ASSERT_THAT(otherWindows(), SizeIs(3));
+    monitors.promptMultipleMonitorsBlockCallback({});
 
     host->clientWindow->resetClientWindowContent();
     settle();
     EXPECT_THAT(otherWindows(), IsEmpty());
+    EXPECT_THAT(shownBoxes(), IsEmpty());
 }
 
 TEST_F(RemoteControlClientTest, TheCommentOpensFromTheOverflowMenuToo)
