@@ -93,6 +93,23 @@ TEST_F(ClientViewTest, ForwardsTheMouseInRemoteCoordinates)
     clickAt(view, {100, 110});
 }
 
+TEST_F(ClientViewTest, AButtonWhoseReleaseWentElsewhereDoesNotStayDown)
+{
+    const auto mouse = make<testing::StrictMock<Mouse>>();
+    dependencies.mouseViewModel = mouse;
+    open();
+    const auto send = [&](QEvent::Type type, Qt::MouseButton button) {
+        QMouseEvent event(type, QPoint(100, 110), view->mapToGlobal(QPoint(100, 110)), button, button, {});
+        QCoreApplication::sendEvent(view, &event);
+    };
+
+    EXPECT_CALL(*mouse, mouseDown(Qt::LeftButton, QPoint(200, 100)));
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_CALL(*mouse, mouseUp(Qt::LeftButton, QPoint(200, 100)));
+    send(QEvent::MouseMove, Qt::NoButton);
+    send(QEvent::MouseMove, Qt::NoButton);
+}
+
 TEST_F(ClientViewTest, TheWheelTurnsOnTheRemoteScreenAndDoesNotAlsoScrollTheView)
 {
     const auto mouse = make<testing::StrictMock<Mouse>>();

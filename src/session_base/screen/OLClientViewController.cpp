@@ -78,28 +78,38 @@ QWidget* OLClientViewController::makeRecordingSign()
 void OLClientViewController::processMouseDown(const QMouseEvent& event, OLClientView& view)
 {
     if (const auto position = positionOnPicture(event, view)) {
-        m_heldButtons.setFlag(event.button());
+        if (!m_heldButtons.contains(event.button()))
+            m_heldButtons.append(event.button());
         m_dependencies.mouseViewModel->mouseDown(event.button(), *position);
     }
 }
 
 void OLClientViewController::processMouseDragged(const QMouseEvent& event, OLClientView& view)
 {
-    if (const auto position = view.mapToPicture(event.position()); position && m_heldButtons)
+    if (const auto position = view.mapToPicture(event.position()); position && !m_heldButtons.isEmpty())
         m_dependencies.mouseViewModel->mouseMoved(*position);
 }
 
 void OLClientViewController::processMouseUp(const QMouseEvent& event, OLClientView& view)
 {
-    if (!m_heldButtons.testFlag(event.button()))
-        return;
-    m_heldButtons.setFlag(event.button(), false);
-    // Also when the picture has gone meanwhile, or the button would stay down on the other side.
-    m_dependencies.mouseViewModel->mouseUp(event.button(), view.mapToPicture(event.position()).value_or(QPoint()));
+    releaseButtonsThatAreUp(event, view);
+}
+
+void OLClientViewController::releaseButtonsThatAreUp(const QMouseEvent& event, const OLClientView& view)
+{
+    // Also when the picture has gone meanwhile, or a button would stay down on the other side.
+    const QPoint position = view.mapToPicture(event.position()).value_or(QPoint());
+    const QList<Qt::MouseButton> held = m_heldButtons;
+    for (const Qt::MouseButton button : held) {
+        if (!event.buttons().testFlag(button) && m_heldButtons.removeOne(button))
+            m_dependencies.mouseViewModel->mouseUp(button, position);
+    }
 }
 
 void OLClientViewController::processMouseMoved(const QMouseEvent& event, OLClientView& view)
 {
+    // A sheet or a menu that opens during a drag takes the release for itself.
+    releaseButtonsThatAreUp(event, view);
     if (const auto position = positionOnPicture(event, view))
         m_dependencies.mouseViewModel->mouseMoved(*position);
 }

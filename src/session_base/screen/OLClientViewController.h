@@ -48,10 +48,11 @@ protected:
 
 private:
     QWidget* makeRecordingSign();
+    void releaseButtonsThatAreUp(const QMouseEvent& event, const OLClientView& view);
 
     Dependencies m_dependencies;
     /// Those that went down on the picture. The partner hears nothing of a click beside it.
-    Qt::MouseButtons m_heldButtons;
+    QList<Qt::MouseButton> m_heldButtons;
 };
 
 } // namespace ol
