@@ -8,8 +8,7 @@ namespace ol::L10nGlobal {
 // Leaving
 OL_TEXT(IDS_LEAVE_SESSION_BUTTON, "End session");
 OL_TEXT(IDS_LEAVE_SESSION_TITLE, "End this session?");
-OL_TEXT(IDS_LEAVE_SESSION_REMOTE_CONTROL,
-        "The screen is no longer shared, and the connection to your partner is closed.");
+OL_TEXT(IDS_LEAVE_SESSION_REMOTE_CONTROL, "Screen sharing stops, and the connection to your partner closes.");
 OL_TEXT(IDS_LEAVE_SESSION_NON_COLLABORATION, "Anything that is still in progress is stopped.");
 
 // The remote screen

@@ -193,8 +193,9 @@ void WidgetPanelWindowController::showWindow()
         m_options.grabbingConfiguration->addWindowNumberToExcludeFromGrabList(*m_excludedWindowNumber);
     }
     if (!window()->testAttribute(Qt::WA_Moved)) {
-        const QPoint corner = window()->screen()->availableGeometry().topRight();
-        window()->move(corner + QPoint(-Metric::WidgetPanelWidth - Gap::Large, Gap::Large));
+        // Below the corner where notifications come, which would cover it.
+        const QRect screen = window()->screen()->availableGeometry();
+        window()->move(screen.topRight() + QPoint(-Metric::WidgetPanelWidth - Gap::Large, screen.height() / 4));
     }
     // The keyboard stays where it is: a key that was meant for something else must not press Leave.
     window()->orderFront();
