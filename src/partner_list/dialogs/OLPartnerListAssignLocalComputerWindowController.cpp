@@ -4,6 +4,7 @@
 #include "dialogs/sign_in/OLAccountLoginErrorHandler.h"
 #include "dialogs/sign_in/OLSSODialogViewController.h"
 #include "foundation/Addresses.h"
+#include "foundation/MainQueue.h"
 #include "partner_list/dialogs/OLPartnerListAssignLocalComputerWindow.h"
 #include "ui_base/message_boxes/OLAlert.h"
 
@@ -86,6 +87,15 @@ void Controller::windowDidLoad()
     onClick(m_view->recoverButton, recoverTFACode);
 
     showLoginView(false);
+}
+
+// A single sign-on that fails says why in a sheet, and is aborted at once. Closing now would take that sheet away.
+void Controller::closeDialogCancel()
+{
+    if (OLWindow* sheet = isWindowLoaded() ? window()->attachedSheet() : nullptr)
+        on(sheet, &OLWindow::didClose, [this] { dispatchAsync(this, [this] { closeDialogCancel(); }); });
+    else
+        OLDialogWindowController::closeDialogCancel();
 }
 
 void Controller::cancelOperation()

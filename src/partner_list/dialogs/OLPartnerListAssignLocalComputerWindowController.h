@@ -28,6 +28,8 @@ public:
         const OLConsoleLauncherViewModelFactory& consoleLauncherViewModelFactory = {});
     ~OLPartnerListAssignLocalComputerWindowController() override;
 
+    /// Waits until the user has read a sheet that is on the dialog.
+    void closeDialogCancel() override;
     void handleAccountLoginError(OLAccountLoginError error, const QString& message) override;
 
 protected:

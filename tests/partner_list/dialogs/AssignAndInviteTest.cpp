@@ -134,6 +134,25 @@ TEST_F(AssignThisComputerTest, OnlyTheFirstSingleSignOnCountsAndLeavingItCancels
     EXPECT_EQ(results.size(), 2U);
 }
 
+TEST_F(AssignThisComputerTest, AFailedSingleSignOnIsExplainedBeforeTheDialogEnds)
+{
+    const auto signOn = std::make_shared<MockSingleSignOn>();
+    signOn->loginWindowState.set(BuddyWindowState::SingleSignOn);
+    showSheet(host);
+    host->showSSOLoginCallback(signOn);
+    settle();
+
+    EXPECT_CALL(*signOn, cancelSSO()).WillOnce([&] { signOn->loginAbortedCallback(); });
+    desktop->advance(30s);
+    settle();
+    ASSERT_THAT(results, testing::IsEmpty());
+    EXPECT_EQ(shownBox().title, QString(IDS_BROWSER_TIMEOUT));
+
+    shownBox().pressDefault();
+    settle();
+    EXPECT_THAT(results, ElementsAre(DialogResult::Cancel));
+}
+
 using PartnerUtilsTest = PartnerDialogTest;
 
 TEST_F(PartnerUtilsTest, AssigningAComputerAsksAgainAfterAWrongPassword)
