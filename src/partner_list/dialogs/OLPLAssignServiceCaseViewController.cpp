@@ -52,12 +52,14 @@ void OLPLAssignServiceCaseViewController::viewDidLoad()
 
 void OLPLAssignServiceCaseViewController::closeDialogOK()
 {
-    m_viewModel->commitChanges(weakCallback(this, [this](const std::optional<Error>& error) {
+    // A failure is shown also when the dialog has gone, or the user would take the case for assigned.
+    const auto finish = weakCallback(this, [this] { OLPartnerListBaseViewController::closeDialogOK(); });
+    m_viewModel->commitChanges([finish](const std::optional<Error>& error) {
         if (error)
             presentError(*error);
         else
-            OLPartnerListBaseViewController::closeDialogOK();
-    }));
+            finish();
+    });
 }
 
 } // namespace ol

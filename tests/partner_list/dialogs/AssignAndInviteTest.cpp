@@ -189,6 +189,23 @@ TEST_F(PartnerUtilsTest, AssigningACaseKeepsTheChoiceAfterAFailure)
     EXPECT_FALSE(dialog());
 }
 
+TEST_F(PartnerUtilsTest, AFailureToAssignACaseIsShownAlsoAfterTheDialogHasGone)
+{
+    struct SlowAssignment : OLPLAssignServiceCaseViewModel {
+        void commitChanges(Callback<void(const std::optional<Error>&)> callback) override { answer = callback; }
+        Callback<void(const std::optional<Error>&)> answer;
+    };
+    const auto assignment = std::make_shared<SlowAssignment>();
+    utils->showAssignServiceCaseWindowWithViewModel(assignment);
+    settle();
+    click(dialog(), IDS_ASSIGN_BUTTON);
+    click(dialog(), IDS_CANCEL);
+
+    NextBox box;
+    assignment->answer(Error{u"Refused"_s});
+    EXPECT_EQ(box.title, u"Refused"_s);
+}
+
 TEST_F(PartnerUtilsTest, SendingTheTextMessageAlsoEndsTheMailInvitation)
 {
     whileBlocked([] {
