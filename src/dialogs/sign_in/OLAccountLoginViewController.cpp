@@ -7,13 +7,12 @@
 #include "dialogs/sign_in/OLAccountLoginErrorHandler.h"
 #include "dialogs/sign_in/OLAccountLoginView.h"
 #include "dialogs/sign_in/OLSSODialogViewController.h"
+#include "dialogs/sign_in/SecurityCode.h"
 #include "foundation/Addresses.h"
 #include "foundation/MainQueue.h"
 #include "foundation/OLPasswordObfuscator.h"
 
 #include <QKeyEvent>
-
-#include <algorithm>
 
 namespace ol {
 
@@ -21,7 +20,6 @@ namespace {
 
 using State = BuddyWindowState;
 
-constexpr std::chrono::seconds TwoFactorTimeout{300};
 const QString SSOTabIdentifier = u"ssoTabIdentifier"_s;
 
 struct ShownControls {
@@ -48,16 +46,6 @@ std::optional<ShownControls> controlsFor(State state)
     default:
         return std::nullopt;
     }
-}
-
-/// Authenticator apps show the digits in groups, so spaces do not count.
-std::optional<qint32> parseSecurityCode(QString text)
-{
-    text.removeIf([](QChar character) { return character.isSpace(); });
-    bool fits = false;
-    const qint32 code = text.toInt(&fits);
-    const bool isDigits = std::ranges::all_of(text, [](QChar character) { return character.isDigit(); });
-    return fits && isDigits ? std::optional(code) : std::nullopt;
 }
 
 bool isReturnPress(const QEvent& event)
@@ -218,7 +206,7 @@ private:
             focusLater(m_view->passwordTextField);
             break;
         case State::TwoFactor:
-            m_tfaTimer.start(this, TwoFactorTimeout, [this] { cancelTFA(); });
+            m_tfaTimer.start(this, SecurityCodeTimeout, [this] { cancelTFA(); });
             clearHeldPassword();
             focusLater(m_view->tfaTextField);
             break;

@@ -3,6 +3,7 @@
 #include "core_ui/desktop/Desktop.h"
 #include "dialogs/sign_in/OLAccountLoginErrorHandler.h"
 #include "dialogs/sign_in/OLSSODialogViewController.h"
+#include "dialogs/sign_in/SecurityCode.h"
 #include "foundation/Addresses.h"
 #include "foundation/MainQueue.h"
 #include "partner_list/dialogs/OLPartnerListAssignLocalComputerWindow.h"
@@ -13,8 +14,6 @@ namespace ol {
 namespace {
 
 using Controller = OLPartnerListAssignLocalComputerWindowController;
-
-constexpr std::chrono::seconds TFATimeOut{300};
 
 void registerAccount()
 {
@@ -81,7 +80,7 @@ void Controller::windowDidLoad()
     onClick(m_view->cancelButton, &Controller::closeForUser);
 
     bindText(m_view->securityCode, m_securityCode);
-    bindEnabled(m_view->okTFAButton, [this] { return typedSecurityCode().has_value(); });
+    bindEnabled(m_view->okTFAButton, [this] { return parseSecurityCode(m_securityCode()).has_value(); });
     onClick(m_view->okTFAButton, &Controller::okTFA);
     onClick(m_view->cancelTFAButton, &Controller::cancelTFA);
     onClick(m_view->recoverButton, recoverTFACode);
@@ -173,15 +172,7 @@ void Controller::tfaChallengeStarted()
     m_view->loginViewCrossfader->showView(m_view->tfaView, true);
     dialog->setDefaultButton(m_view->okTFAButton);
     dialog->makeFirstResponder(m_view->securityCode);
-    m_tfaTimeOut.start(this, TFATimeOut, [this] { cancelTFA(); });
-}
-
-/// Authenticators show their codes in groups, so spaces do not count.
-std::optional<int> Controller::typedSecurityCode() const
-{
-    bool isNumber = false;
-    const int code = QString(m_securityCode()).remove(u' ').toInt(&isNumber);
-    return isNumber && code >= 0 ? std::optional(code) : std::nullopt;
+    m_tfaTimeOut.start(this, SecurityCodeTimeout, [this] { cancelTFA(); });
 }
 
 void Controller::okTFA()
@@ -189,7 +180,7 @@ void Controller::okTFA()
     // The page goes first, since the data source may start the next challenge at once.
     m_tfaTimeOut.stop();
     showLoginView(true);
-    m_dataSource->acceptTFAChallenge(typedSecurityCode().value_or(0));
+    m_dataSource->acceptTFAChallenge(parseSecurityCode(m_securityCode()).value_or(0));
 }
 
 void Controller::cancelTFA()

@@ -48,7 +48,6 @@ private:
     void didAssign(const std::optional<Error>& error);
 
     void tfaChallengeStarted();
-    std::optional<int> typedSecurityCode() const;
     void okTFA();
     void cancelTFA();
 
