@@ -140,4 +140,25 @@ void OLBlackWhiteListSelectWindowController::addTypedEntry()
     }
 }
 
+OLBlackWhiteListSelectWindowControllerFactoryImpl::OLBlackWhiteListSelectWindowControllerFactoryImpl(
+    OLBlackWhiteListSelectViewModelFactory viewModelFactory,
+    std::shared_ptr<OLAccountPictureLoaderFactory> accountPictureLoaderFactory,
+    std::shared_ptr<OLMessageBoxFactory> messageBoxFactory)
+    : m_viewModelFactory(std::move(viewModelFactory))
+    , m_accountPictureLoaderFactory(std::move(accountPictureLoaderFactory))
+    , m_messageBoxFactory(std::move(messageBoxFactory))
+{
+}
+
+std::shared_ptr<OLBlackWhiteListSelectWindowController>
+OLBlackWhiteListSelectWindowControllerFactoryImpl::newBlackWhiteListSelectWindowControllerWithListType(
+    OLBlackWhiteListType listType)
+{
+    auto viewModel = m_viewModelFactory.newBlackWhiteListSelectViewModelWithListType(listType);
+    if (!viewModel)
+        return nullptr;
+    return make<OLBlackWhiteListSelectWindowController>(std::move(viewModel), m_accountPictureLoaderFactory,
+                                                        m_messageBoxFactory);
+}
+
 } // namespace ol

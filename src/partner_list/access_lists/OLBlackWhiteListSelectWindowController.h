@@ -53,4 +53,29 @@ private:
     std::unique_ptr<ui::OLBlackWhiteListSelectWindow> m_view;
 };
 
+class OLBlackWhiteListSelectWindowControllerFactory {
+public:
+    virtual ~OLBlackWhiteListSelectWindowControllerFactory() = default;
+
+    /// Null when the host gives no view model.
+    virtual std::shared_ptr<OLBlackWhiteListSelectWindowController>
+    newBlackWhiteListSelectWindowControllerWithListType(OLBlackWhiteListType listType) = 0;
+};
+
+class OLBlackWhiteListSelectWindowControllerFactoryImpl final : public OLBlackWhiteListSelectWindowControllerFactory {
+public:
+    OLBlackWhiteListSelectWindowControllerFactoryImpl(
+        OLBlackWhiteListSelectViewModelFactory viewModelFactory,
+        std::shared_ptr<OLAccountPictureLoaderFactory> accountPictureLoaderFactory,
+        std::shared_ptr<OLMessageBoxFactory> messageBoxFactory);
+
+    std::shared_ptr<OLBlackWhiteListSelectWindowController>
+    newBlackWhiteListSelectWindowControllerWithListType(OLBlackWhiteListType listType) override;
+
+private:
+    const OLBlackWhiteListSelectViewModelFactory m_viewModelFactory;
+    const std::shared_ptr<OLAccountPictureLoaderFactory> m_accountPictureLoaderFactory;
+    const std::shared_ptr<OLMessageBoxFactory> m_messageBoxFactory;
+};
+
 } // namespace ol

@@ -17,7 +17,6 @@ using namespace L10nGlobal;
 
 namespace {
 
-using Dependencies = OLBlackWhiteListWindowControllerFactory::Dependencies;
 using ListEntry = OLBlackWhiteListEntry;
 using ListType = OLBlackWhiteListType;
 
@@ -41,9 +40,15 @@ QIcon iconOf(const ListEntry& entry)
 
 class OLBlackWhiteListWindowController final : public OLDialogWindowController {
 public:
-    OLBlackWhiteListWindowController(std::shared_ptr<OLBlackWhiteListViewModel> viewModel, Dependencies dependencies)
+    OLBlackWhiteListWindowController(
+        std::shared_ptr<OLBlackWhiteListViewModel> viewModel,
+        OLConsoleLauncherViewModelFactory consoleLauncherViewModelFactory,
+        std::shared_ptr<OLBlackWhiteListSelectWindowControllerFactory> selectWindowControllerFactory,
+        std::shared_ptr<OLMessageBoxFactory> messageBoxFactory)
         : m_viewModel(std::move(viewModel))
-        , m_dependencies(std::move(dependencies))
+        , m_consoleLauncherViewModelFactory(std::move(consoleLauncherViewModelFactory))
+        , m_selectWindowControllerFactory(std::move(selectWindowControllerFactory))
+        , m_messageBoxFactory(std::move(messageBoxFactory))
         , m_listType(m_viewModel->isBlackListUsed.get() ? ListType::BlackList : ListType::WhiteList)
         , m_applyOnMeetings(m_viewModel->isAppliedToMeetings.get())
         , m_blackList(m_viewModel->blackList)
@@ -54,8 +59,7 @@ public:
     void closeDialogOK() override
     {
         if (isWhiteList() && m_whiteList().isEmpty()) {
-            m_dependencies.messageBoxFactory->newMessageBoxWithTitle(IDS_ERROR, IDS_WHITELIST_WARNING_TEXT)
-                ->showMessageBoxModal();
+            m_messageBoxFactory->newMessageBoxWithTitle(IDS_ERROR, IDS_WHITELIST_WARNING_TEXT)->showMessageBoxModal();
             return;
         }
         m_viewModel->updateWithBlackList(m_blackList(), m_whiteList());
@@ -133,7 +137,7 @@ private:
         if (!dataSource)
             return nullptr;
         return make<OLPartnerListAssignLocalComputerWindowController>(std::move(dataSource),
-                                                                      m_dependencies.consoleLauncherViewModelFactory);
+                                                                      m_consoleLauncherViewModelFactory);
     }
 
     void openAddSheet()
@@ -141,13 +145,10 @@ private:
         // The sign-in sheet also ends when the dialog is closed under it.
         if (window()->isClosed())
             return;
-        auto viewModel =
-            m_dependencies.selectViewModelFactory.newBlackWhiteListSelectViewModelWithListType(m_listType());
-        if (!viewModel)
+        const auto sheet =
+            m_selectWindowControllerFactory->newBlackWhiteListSelectWindowControllerWithListType(m_listType());
+        if (!sheet)
             return;
-
-        const auto sheet = make<OLBlackWhiteListSelectWindowController>(
-            std::move(viewModel), m_dependencies.accountPictureLoaderFactory, m_dependencies.messageBoxFactory);
         window()->olBeginSheet(sheet, weakCallback(this, [this, sheet](DialogResult result) {
                                    if (result == DialogResult::OK)
                                        addEntries(sheet->addedEntries());
@@ -176,7 +177,9 @@ private:
     }
 
     const std::shared_ptr<OLBlackWhiteListViewModel> m_viewModel;
-    const Dependencies m_dependencies;
+    const OLConsoleLauncherViewModelFactory m_consoleLauncherViewModelFactory;
+    const std::shared_ptr<OLBlackWhiteListSelectWindowControllerFactory> m_selectWindowControllerFactory;
+    const std::shared_ptr<OLMessageBoxFactory> m_messageBoxFactory;
 
     // Working copies, which reach the view model on OK.
     Observable<ListType> m_listType;
@@ -198,7 +201,14 @@ OLBlackWhiteListWindowControllerFactory::OLBlackWhiteListWindowControllerFactory
 std::shared_ptr<OLWindowController> OLBlackWhiteListWindowControllerFactory::newWindowController()
 {
     auto viewModel = m_dependencies.viewModelFactory.newBlackWhiteListViewModel();
-    return viewModel ? make<OLBlackWhiteListWindowController>(std::move(viewModel), m_dependencies) : nullptr;
+    if (!viewModel)
+        return nullptr;
+
+    auto selectFactory = make<OLBlackWhiteListSelectWindowControllerFactoryImpl>(
+        m_dependencies.selectViewModelFactory, m_dependencies.accountPictureLoaderFactory,
+        m_dependencies.messageBoxFactory);
+    return make<OLBlackWhiteListWindowController>(std::move(viewModel), m_dependencies.consoleLauncherViewModelFactory,
+                                                  std::move(selectFactory), m_dependencies.messageBoxFactory);
 }
 
 } // namespace ol
