@@ -14,8 +14,7 @@ struct AgreementWindow {
     QPushButton* acceptButton = accentButton(L10nGlobal::IDS_ACCEPT);
 
     QWidget* root = Page{
-        headline,
-        note(L10nGlobal::IDS_AGREEMENT_INTRO),
+        Column{headline, note(L10nGlobal::IDS_AGREEMENT_INTRO)}.gap(Gap::Tiny),
         grow(text),
         ButtonRow{declineButton, acceptButton},
     };

@@ -30,8 +30,9 @@ struct OLProxySettingsWindow {
     QPushButton* okButton = accentButton(L10nGlobal::IDS_OK);
 
     QWidget* root = Page{
-        title(L10nGlobal::IDS_PROXY_SETTINGS_TITLE), note(L10nGlobal::IDS_PROXY_SETTINGS_INTRO),
-        Column{noProxy, systemProxy, customProxy},   customSettings,
+        Column{title(L10nGlobal::IDS_PROXY_SETTINGS_TITLE), note(L10nGlobal::IDS_PROXY_SETTINGS_INTRO)}.gap(Gap::Tiny),
+        Column{noProxy, systemProxy, customProxy},
+        customSettings,
         ButtonRow{cancelButton, okButton},
     };
 };

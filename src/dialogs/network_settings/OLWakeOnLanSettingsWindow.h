@@ -47,8 +47,7 @@ struct OLWakeOnLanSettingsWindow {
     QPushButton* okButton = accentButton(L10nGlobal::IDS_OK);
 
     QWidget* root = Page{
-        title(L10nGlobal::IDS_WOL_TITLE),
-        note(L10nGlobal::IDS_WOL_INTRO),
+        Column{title(L10nGlobal::IDS_WOL_TITLE), note(L10nGlobal::IDS_WOL_INTRO)}.gap(Gap::Tiny),
         Column{noWolButton, publicAddressButton, neighborsButton},
         separator(),
         viewCrossfader,

@@ -41,8 +41,7 @@ struct OLAccountLoginView {
 
     QWidget* standardPage =
         Page{
-            Row{title(L10nGlobal::IDS_BUDDY_SIGNIN), stretch, progress},
-            headline,
+            Column{Row{title(L10nGlobal::IDS_BUDDY_SIGNIN), stretch, progress}, headline}.gap(Gap::Tiny),
             loginControls,
             stretch,
             ButtonRow{signUpButton, recoverTFACodeButton, stretch, cancelButton, loginButton},

@@ -33,6 +33,7 @@ OL_TEXT(IDS_WHITELIST_COMPANY_DESCRIPTION,
 OL_TEXT(IDS_BLACKLIST_ADD_MANUALLY, "Enter whom to block");
 OL_TEXT(IDS_WHITELIST_ADD_MANUALLY, "Enter whom to allow");
 OL_TEXT(IDS_BLACK_WHITE_LIST_ENTRY_NAME, "Identifier or e-mail address");
-OL_TEXT(IDS_BLACKLIST_OLID_NO_OLID, "That is neither an identifier nor an e-mail address, so it was not added.");
+OL_TEXT(IDS_BLACKLIST_OLID_NO_OLID,
+        "That is neither an identifier nor an e-mail address, so it was not added. Check it and try again.");
 
 } // namespace ol::L10nGlobal

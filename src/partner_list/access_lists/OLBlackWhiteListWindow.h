@@ -27,8 +27,7 @@ struct OLBlackWhiteListWindow {
     QPushButton* okButton = accentButton(L10nGlobal::IDS_OK);
 
     QWidget* root = Page{
-        title(L10nGlobal::IDS_BLACK_WHITE_LIST_TITLE),
-        enforcedNote,
+        Column{title(L10nGlobal::IDS_BLACK_WHITE_LIST_TITLE), enforcedNote}.gap(Gap::Tiny),
         listChoice,
         Column{listLabel, table, listControls},
         ButtonRow{cancelButton, okButton},

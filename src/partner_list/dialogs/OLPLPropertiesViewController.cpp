@@ -40,7 +40,7 @@ template <class Field>
 void setEditable(Field* field, bool editable)
 {
     field->setReadOnly(!editable);
-    Theme::setTextRole(field, editable ? ColorRole::Text : ColorRole::TertiaryText);
+    Theme::setTextRole(field, editable ? ColorRole::Text : ColorRole::SecondaryText);
 }
 
 void setEditable(QComboBox* box, bool editable)
