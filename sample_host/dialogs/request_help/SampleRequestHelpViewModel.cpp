@@ -62,6 +62,7 @@ void SampleRequestHelpViewModel::startChat()
     auto window = m_chatWindow.lock();
     if (!window) {
         const auto chat = make<SampleWebChat>();
+        chat->offersInvitations = false;
         m_chatWindow = window =
             make<OLWebChatWindowController>(chat, chat->informUserViewModel, make<SampleGrabbing>(), nullptr);
         window->setInstance(window);

@@ -26,7 +26,7 @@ constexpr auto Body = R"html(
 <header class="row">
   <h2 id="partner" class="grow"></h2>
   <button onclick="host.call('sendFiles')">Send files</button>
-  <button onclick="host.call('invite')">Invite</button>
+  <button id="invite" onclick="host.call('invite')" hidden>Invite</button>
 </header>
 <div id="messages" class="column grow" role="log"></div>
 <form id="form" class="row">
@@ -52,6 +52,7 @@ constexpr auto Body = R"html(
   };
   host.call("conversation").then(conversation => {
     partner.textContent = conversation.partner;
+    invite.hidden = !conversation.offersInvitations;
     conversation.messages.forEach(showMessage);
   });
 </script>
@@ -114,7 +115,8 @@ void SampleWebChat::windowDidChangeKey(bool isKey)
 QVariant SampleWebChat::handlePageCall(const QString& name, const QVariantList& arguments)
 {
     if (name == u"conversation")
-        return QVariantMap{{u"partner"_s, m_partnerName}, {u"messages"_s, m_messages}};
+        return QVariantMap{
+            {u"partner"_s, m_partnerName}, {u"messages"_s, m_messages}, {u"offersInvitations"_s, offersInvitations}};
 
     const auto host = delegate.lock();
     if (!host)

@@ -25,6 +25,8 @@ public:
         std::make_shared<OLWebChatInformUserViewModel>();
     /// Messages that arrived while the user was not looking.
     Observable<int> unreadCount;
+    /// Turn it off, before the page loads, where there is no partner list to invite from.
+    bool offersInvitations = true;
 
 private:
     void didConstruct() override;

@@ -21,6 +21,7 @@ void showFeedback(Stage& stage)
 void showChat(Stage& stage)
 {
     const auto chat = make<SampleWebChat>();
+    chat->offersInvitations = false;
     stage.show(make<OLWebChatWindowController>(chat, chat->informUserViewModel, make<SampleGrabbing>(), nullptr));
 }
 
