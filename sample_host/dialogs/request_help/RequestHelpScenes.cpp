@@ -1,6 +1,9 @@
+#include "core_ui/windows/OLWindow.h"
 #include "dialogs/request_help/OLRequestHelpWindowController.h"
 #include "sample_host/dialogs/request_help/SampleRequestHelpViewModel.h"
 #include "sample_host/support/Scene.h"
+
+#include <QPushButton>
 
 namespace ol::sample {
 
@@ -19,9 +22,19 @@ void showActiveRequest(Stage& stage)
     stage.show(make<OLRequestHelpWindowController>(viewModel));
 }
 
+void showFailedRequest(Stage& stage)
+{
+    const auto viewModel = make<SampleRequestHelpViewModel>();
+    viewModel->sessionName.set({});
+    const auto dialog = make<OLRequestHelpWindowController>(viewModel);
+    stage.show(dialog);
+    dialog->window()->defaultButton()->click();
+}
+
 const Scenes scenes{
     {u"dialogs/request_help"_s, showNewRequest},
     {u"dialogs/request_help/active"_s, showActiveRequest},
+    {u"dialogs/request_help/failed"_s, showFailedRequest},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/preferences/PreferencesButton.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace ol::sample {
@@ -19,6 +20,13 @@ std::shared_ptr<OLWindowController> newDialog(const std::shared_ptr<AccessLists>
 auto showing(const AccessLists& lists)
 {
     return [lists](Stage& stage) { stage.show(newDialog(std::make_shared<AccessLists>(lists))); };
+}
+
+void confirmEmptyWhiteList(Stage& stage)
+{
+    const auto dialog = newDialog(std::make_shared<AccessLists>(AccessLists{.isBlackListUsed = false}));
+    stage.show(dialog);
+    dialog->window()->defaultButton()->click();
 }
 
 enum SourceButton { PartnerList, Company, Manual };
@@ -38,6 +46,7 @@ auto adding(ListType type, SourceButton source, const AccessLists& lists = {})
 const Scenes scenes{
     {u"partner_list/access_lists"_s, showing({})},
     {u"partner_list/access_lists/empty"_s, showing({.isBlackListUsed = false})},
+    {u"partner_list/access_lists/nobody_allowed"_s, confirmEmptyWhiteList},
     {u"partner_list/access_lists/enforced"_s, showing({.isEnforced = true})},
     {u"partner_list/access_lists/add_partners"_s, adding(ListType::BlackList, PartnerList)},
     {u"partner_list/access_lists/add_company"_s, adding(ListType::WhiteList, Company)},

@@ -52,6 +52,12 @@ void addComputer(Stage&)
     plUtils()->showPropertiesWindowWithViewModel(newEntryViewModel(SampleAccount::filled(), Kind::Computer));
 }
 
+void addComputerWithoutIdentifier(Stage& stage)
+{
+    addComputer(stage);
+    press(L10nGlobal::IDS_SAVE);
+}
+
 void inviteContact(Stage&)
 {
     const auto viewModel = newEntryViewModel(SampleAccount::filled(), Kind::Contact);
@@ -191,6 +197,7 @@ const Scenes scenes{
     {u"partner_list/dialogs/properties/group"_s, properties(u"Servers"_s)},
     {u"partner_list/dialogs/properties/shared_group"_s, properties(u"Warehouse"_s)},
     {u"partner_list/dialogs/properties/add_computer"_s, addComputer},
+    {u"partner_list/dialogs/properties/refused"_s, addComputerWithoutIdentifier},
     {u"partner_list/dialogs/properties/invite_contact"_s, inviteContact},
 
     {u"partner_list/dialogs/select/machine"_s, selectMachine},
