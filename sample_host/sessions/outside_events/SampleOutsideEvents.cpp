@@ -72,6 +72,7 @@ public:
 void startChat(OLWebChatStartupDelegate& delegate)
 {
     const auto chat = make<SampleWebChat>();
+    chat->offersInvitations = false;
     delegate.chatDidStartWithWebChatViewModel(chat, chat->informUserViewModel);
 }
 
