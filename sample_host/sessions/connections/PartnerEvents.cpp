@@ -101,7 +101,7 @@ void addPartnerEvents(SampleOutsideEvents& events, SampleConnections& connection
         else
             partnerMenu(*connections.connections().back())->popUp(QCursor::pos());
     };
-    events.add({.title = u"The partner in a session…"_s, .cause = weakCallback(&connections, dropMenu)});
+    events.add({.title = u"Your partner…"_s, .cause = weakCallback(&connections, dropMenu)});
 }
 
 } // namespace ol::sample
