@@ -145,6 +145,7 @@ void SampleModuleHost::run(Stage& stage, const std::shared_ptr<MainUserInterface
     connections = make<SampleConnections>(services);
     connections->isSignedIn = false;
     stage.onClose(weakCallback(connections.get(), &SampleConnections::endAll));
+    addPartnerEvents(*outsideEvents, *connections);
 
     outsideEvents->add({
         .title = weakCallback(this, [this] { return isOnline() ? u"Go offline"_s : u"Go online"_s; }),
@@ -180,7 +181,6 @@ void SampleModuleHost::offerIncomingConnections()
     offer(u"Incoming remote control"_s, &SampleConnections::acceptRemoteControl);
     offer(u"Incoming file transfer"_s, &SampleConnections::acceptFileTransfer);
     offer(u"Incoming file"_s, &SampleConnections::acceptSentFile);
-    addPartnerEvents(*outsideEvents, *connections);
 }
 
 bool SampleModuleHost::isOnline() const
