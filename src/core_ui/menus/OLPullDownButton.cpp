@@ -96,7 +96,9 @@ void OLPullDownButton::paintEvent(QPaintEvent*)
     paintPanel(painter);
 
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-    int x = (width() - contentWidth()) / 2;
+    // An icon that is given no room for the chevron stands alone.
+    const bool showsChevron = dropsMenu() && (!shownTitle().isEmpty() || width() >= sizeHint().width());
+    int x = (width() - contentWidth() + (dropsMenu() && !showsChevron ? ChevronAdvance : 0)) / 2;
     if (!icon().isNull()) {
         icon().paint(&painter, QRect(x, 0, iconSize().width(), height()), Qt::AlignCenter, mode);
         x += iconSize().width() + (shownTitle().isEmpty() ? 0 : Gap::Small);
@@ -107,7 +109,7 @@ void OLPullDownButton::paintEvent(QPaintEvent*)
         painter.drawText(QRect(x, 0, titleWidth, height()), Qt::AlignVCenter | Qt::TextDontClip, title);
         x += titleWidth + Gap::Tiny;
     }
-    if (dropsMenu()) {
+    if (showsChevron) {
         const QRect box(x - (ChevronSize - ChevronAdvance) / 2, 0, ChevronSize, height());
         ol::icon(u"arrow_drop_down"_s).paint(&painter, box, Qt::AlignCenter, mode);
     }

@@ -18,6 +18,7 @@ struct OLMainWindowCCDetailView {
     {
         auto* button = new OLPullDownButton(name, icon(glyph));
         button->setBordered(false);
+        button->setFixedWidth(Metric::ControlHeight);
         return button;
     }
 
