@@ -3,6 +3,7 @@
 #include "core_ui/controls/Controls.h"
 #include "core_ui/layout/Layout.h"
 #include "foundation/Strings.h"
+#include "main_window_pages/ConnectionControls.h"
 #include "main_window_pages/meeting/MeetingPageTexts.h"
 
 #include <QAbstractItemView>
@@ -22,31 +23,19 @@ struct OLMainWindowMeetingView {
     QLineEdit* participantName = textField();
     QPushButton* joinButton = accentButton();
 
-    QWidget* root =
-        Row{
-            grow(Card{
-                heading(L10nGlobal::IDS_TABPAGE_MEETING_HOST_TITLE),
-                note(L10nGlobal::IDS_TABPAGE_MEETING_HOST_INFO),
-                space(Gap::Tiny),
-                Row{presentationButton, videoChatButton},
-                conferenceCallButton,
-                space(Gap::Small),
-                separator(),
-                space(Gap::Small),
-                heading(L10nGlobal::IDS_TABPAGE_MEETING_PLAN_TITLE),
-                Row{scheduleButton, myMeetingsButton},
-            }),
-            grow(Card{
-                heading(L10nGlobal::IDS_TABPAGE_MEETING_JOIN_TITLE),
-                note(L10nGlobal::IDS_TABPAGE_MEETING_JOIN_INFO),
-                space(Gap::Tiny),
-                Form{{L10nGlobal::IDS_TABPAGE_MEETING_IDENTIFIER, idComboBox},
-                     {L10nGlobal::IDS_TABPAGE_MEETING_YOUR_NAME, participantName}},
-                space(Gap::Tiny),
-                joinButton,
-            }),
-        }
-            .gap(Gap::Large);
+    QWidget* hosting = Card{
+        Column{heading(L10nGlobal::IDS_TABPAGE_MEETING_HOST_TITLE), note(L10nGlobal::IDS_TABPAGE_MEETING_HOST_INFO)},
+        Column{Row{presentationButton, videoChatButton}, conferenceCallButton},
+        separator(),
+        Column{heading(L10nGlobal::IDS_TABPAGE_MEETING_PLAN_TITLE), Row{scheduleButton, myMeetingsButton}},
+    }.gap(Gap::Large);
+    QWidget* joining = Card{
+        Column{heading(L10nGlobal::IDS_TABPAGE_MEETING_JOIN_TITLE), note(L10nGlobal::IDS_TABPAGE_MEETING_JOIN_INFO)},
+        Form{{L10nGlobal::IDS_TABPAGE_MEETING_IDENTIFIER, idComboBox},
+             {L10nGlobal::IDS_TABPAGE_MEETING_YOUR_NAME, participantName}},
+        joinButton,
+    }.gap(Gap::Large);
+    QWidget* root = sideBySide(hosting, joining);
 };
 
 } // namespace ol::ui

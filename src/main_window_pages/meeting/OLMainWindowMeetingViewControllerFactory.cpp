@@ -76,7 +76,7 @@ private:
         onClick(m_view->videoChatButton, [this] { m_hostMeetingViewModel->startVideoChat(presentErrorIfAny); });
         onClick(m_view->conferenceCallButton, &Self::showConferenceCallInfo);
         onClick(m_view->scheduleButton,
-                [this] { showScheduleWindow(m_scheduledMeetingViewModelFactory.newScheduleMeetingViewModel()); });
+                &Self::scheduleMeeting);
         onClick(m_view->myMeetingsButton, &Self::showMyMeeting);
     }
 
@@ -98,14 +98,18 @@ private:
             onReturn(field, [this] { m_view->joinButton->click(); });
     }
 
-    void showRecentMeetings(QStringList displayItemList)
+    void showRecentMeetings(const QStringList& identifiers)
     {
-        if (displayItemList.isEmpty())
-            displayItemList.append(QString());
-        else
-            displayItemList << L10nGlobal::IDS_MRU_LINE_SEPARATOR << L10nGlobal::IDS_MRU_CLEAR_HISTORY;
-        m_view->idComboBox->clear();
-        m_view->idComboBox->addItems(displayItemList);
+        QComboBox* box = m_view->idComboBox;
+        box->clear();
+        if (identifiers.isEmpty()) {
+            box->addItem(QString());
+        } else {
+            box->addItems(identifiers);
+            box->addItems({L10nGlobal::IDS_MRU_LINE_SEPARATOR, L10nGlobal::IDS_MRU_CLEAR_HISTORY});
+            // Drawn as a line. It stays enabled, or an arrow key in the closed box would land on the command.
+            box->setItemData(int(identifiers.size()), u"separator"_s, Qt::AccessibleDescriptionRole);
+        }
         selectFirstEntry();
     }
 
@@ -150,6 +154,8 @@ private:
         m_loginMediator->logInWithReason(QString(L10nGlobal::IDS_MEETING_ACCOUNT_REQUIRED_SCHEDULED_MEETINGS));
         return false;
     }
+
+    void scheduleMeeting() { showScheduleWindow(m_scheduledMeetingViewModelFactory.newScheduleMeetingViewModel()); }
 
     /// A window that is open already keeps the meeting that it has.
     void showScheduleWindow(const std::shared_ptr<OLScheduledMeetingEditViewModel>& meeting)
