@@ -50,6 +50,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool isOpen() const { return isWindowVisible(); }
+    void bindToNormalList() { m_showsFilteredList.set(false); }
+    void bindToFilteredList() { m_showsFilteredList.set(true); }
     void openMRU();
     void openNormalList();
     void closeMRU();
@@ -203,7 +205,7 @@ void OLMRUPanelController::openMRU()
 
 void OLMRUPanelController::openNormalList()
 {
-    m_showsFilteredList.set(false);
+    bindToNormalList();
     openMRU();
 }
 
@@ -233,7 +235,7 @@ void OLMRUPanelController::controlTextDidChange(const QString& text)
 {
     m_list->items.selectRows({});
     m_viewModel->filterWithString(text);
-    m_showsFilteredList.set(true);
+    bindToFilteredList();
 
     if (text.isEmpty())
         closeMRU();
@@ -265,6 +267,13 @@ bool OLMRUPanelController::handleKey(const QKeyEvent& event)
     case Qt::Key_Enter:
         tableViewSingleAction();
         return selected.has_value();
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // The user is back at the text, so the next Delete is meant for a character.
+        m_list->items.selectRows({});
+        return false;
     case Qt::Key_Delete:
         if (selected && !selected->discovery)
             deleteItem(*selected);
@@ -308,7 +317,7 @@ void OLMRUPanelController::deleteItem(const OLMRURemoteControlItem& item)
 {
     // In this order, so that deleting the only match does not close the panel.
     m_list->items.selectRows({});
-    m_showsFilteredList.set(false);
+    bindToNormalList();
     m_viewModel->deleteItem(item);
 }
 
