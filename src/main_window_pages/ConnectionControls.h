@@ -3,6 +3,7 @@
 #include "core_ui/bindings/Binder.h"
 #include "core_ui/controls/Controls.h"
 #include "core_ui/layout/Layout.h"
+#include "foundation/CommonTexts.h"
 #include "main_window_pages/PageTexts.h"
 #include "view_models/main_window_pages/remote_control/OLMainWindowRCOutgoingViewModel.h"
 
@@ -30,6 +31,22 @@ inline QWidget* sideBySide(QWidget* first, QWidget* second)
 inline bool canStartConnection(const OutgoingConnectionViewModel& outgoing)
 {
     return outgoing.rcOutgoingConnectionControlsEnabled() && !outgoing.connectingRemoteControl();
+}
+
+inline QString connectButtonLabel(const OutgoingConnectionViewModel& outgoing)
+{
+    return outgoing.connectingRemoteControl() ? L10nGlobal::IDS_ABORT_CONNECTION : L10nGlobal::IDS_CONNECT;
+}
+
+/// The button offers to connect, if `hasPartner`, and to stop while `outgoing` is connecting.
+inline void bindConnectButton(Binder& binder, QPushButton* button, QWidget* progress,
+                              const OutgoingConnectionViewModel& outgoing, const Reader<bool>& hasPartner = true)
+{
+    binder.bindText(button, [&outgoing] { return connectButtonLabel(outgoing); });
+    binder.bindEnabled(button, [&outgoing, hasPartner] {
+        return outgoing.connectingRemoteControl() || (canStartConnection(outgoing) && hasPartner());
+    });
+    binder.bindVisible(progress, outgoing.connectingRemoteControl);
 }
 
 inline void bindConnectionMode(Binder& binder, const ui::ConnectionModeChoice& choice,

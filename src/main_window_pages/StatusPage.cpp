@@ -3,7 +3,6 @@
 #include "core_ui/controls/Controls.h"
 #include "core_ui/layout/Layout.h"
 #include "core_ui/windows/OLWindow.h"
-#include "main_window_pages/PageTexts.h"
 #include "ui_base/OLViewControllerFactory.h"
 #include "ui_base/message_boxes/OLAlert.h"
 
@@ -28,11 +27,6 @@ ErrorCompletion StatusPage::errorSheetCompletion()
         if (error && window())
             presentErrorAsSheet(*error, view());
     });
-}
-
-QString StatusPage::connectButtonLabel(const OutgoingConnectionViewModel& outgoing)
-{
-    return outgoing.connectingRemoteControl() ? L10nGlobal::IDS_ABORT_CONNECTION : L10nGlobal::IDS_CONNECT;
 }
 
 QWidget* StatusPage::loadView()

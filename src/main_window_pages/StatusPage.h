@@ -22,8 +22,6 @@ protected:
 
     /// For a view model: shows its error as a sheet, if the page is still there and on display.
     ErrorCompletion errorSheetCompletion();
-    /// "Connect", or the offer to stop while `outgoing` is connecting.
-    static QString connectButtonLabel(const OutgoingConnectionViewModel& outgoing);
 
 private:
     QWidget* loadView() final;

@@ -65,11 +65,7 @@ private:
         auto& outgoing = *m_outgoing;
         bindConnectionMode(*this, m_view->mode, outgoing);
 
-        bindText(m_view->connectButton, [&outgoing] { return connectButtonLabel(outgoing); });
-        bindEnabled(m_view->connectButton, [this, &outgoing] {
-            return outgoing.connectingRemoteControl() || (canStartConnection(outgoing) && m_computers.hasSelection());
-        });
-        bindVisible(m_view->progress, outgoing.connectingRemoteControl);
+        bindConnectButton(*this, m_view->connectButton, m_view->progress, outgoing, [this] { return m_computers.hasSelection(); });
         onClick(m_view->connectButton, [this] { toggleConnect(); });
 
         bindHidden(m_view->addComputerButton, outgoing.connectingRemoteControl);

@@ -59,10 +59,7 @@ private:
         });
         bindConnectionMode(*this, m_view->mode, outgoing);
 
-        bindText(m_view->connectButton, [&outgoing] { return connectButtonLabel(outgoing); });
-        bindEnabled(m_view->connectButton,
-                    [&outgoing] { return outgoing.connectingRemoteControl() || canStartConnection(outgoing); });
-        bindVisible(m_view->progress, outgoing.connectingRemoteControl);
+        bindConnectButton(*this, m_view->connectButton, m_view->progress, outgoing);
         onClick(m_view->connectButton, [this] { toggleConnect(); });
 
         bindVisible(m_view->addPartnerButton,

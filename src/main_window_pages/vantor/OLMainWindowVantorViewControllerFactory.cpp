@@ -67,11 +67,8 @@ private:
         m_mruPanelController->initializeMRU();
 
         const OLMainWindowRCOutgoingViewModel& outgoing = *m_rcOutgoingViewModel;
-        bindText(m_view->connectButton, [&outgoing] { return connectButtonLabel(outgoing); });
-        bindEnabled(m_view->connectButton,
-                    [&outgoing] { return outgoing.connectingRemoteControl() || canStartConnection(outgoing); });
+        bindConnectButton(*this, m_view->connectButton, m_view->progress, outgoing);
         bindEnabled(m_view->idComboBox, outgoing.rcOutgoingConnectionControlsEnabled);
-        bindVisible(m_view->progress, outgoing.connectingRemoteControl);
         onClick(m_view->connectButton, &Self::toggleConnect);
         onReturn(m_view->idComboBox->lineEdit(), [this] {
             if (canStartConnection(*m_rcOutgoingViewModel))
