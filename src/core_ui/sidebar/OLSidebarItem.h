@@ -17,7 +17,6 @@ struct OLSidebarItemAccountData {
     Reader<QImage> image;
     Reader<bool> hasIndicator;
     Reader<Paint> indicatorColor;
-    Reader<bool> indicatorHollow;
 };
 
 /// A page's entry in the sidebar. The readers are followed from the time that the page's view has loaded until the
@@ -43,14 +42,17 @@ struct OLSidebarItemPlaceholderCustomization {
     QIcon noAccountImage;
 };
 
+/// Implemented by a page that the placeholder may stand in for.
+class OLSidebarItemPlaceholderCustomizationProvider {
+public:
+    virtual ~OLSidebarItemPlaceholderCustomizationProvider() = default;
+    virtual OLSidebarItemPlaceholderCustomization sidebarItemPlaceholderCustomization() const = 0;
+};
+
 /// A page that a sidebar lists.
 class OLSidebarItem : public OLViewController {
 public:
     const OLSidebarItemData& sidebarItemData() const { return m_sidebarItemData; }
-    virtual std::optional<OLSidebarItemPlaceholderCustomization> sidebarItemPlaceholderCustomization() const
-    {
-        return std::nullopt;
-    }
 
     /// Also sent while the placeholder stands in, and each time that the user chooses the selected entry again.
     virtual void sidebarItemDidSelect() {}

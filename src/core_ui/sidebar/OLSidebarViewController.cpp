@@ -30,10 +30,15 @@ SidebarButton::Face faceOf(const OLSidebarItemData& data, bool isSelected)
         face.account = AccountImage{.name = account->hasIndicator() ? face.title : QString(),
                                     .image = account->image(),
                                     .hasIndicator = account->hasIndicator(),
-                                    .indicatorColor = account->indicatorColor(),
-                                    .indicatorHollow = account->indicatorHollow()};
+                                    .indicatorColor = account->indicatorColor()};
     }
     return face;
+}
+
+std::optional<OLSidebarItemPlaceholderCustomization> placeholderCustomizationOf(const OLSidebarItem& item)
+{
+    const auto* provider = dynamic_cast<const OLSidebarItemPlaceholderCustomizationProvider*>(&item);
+    return provider ? std::optional(provider->sidebarItemPlaceholderCustomization()) : std::nullopt;
 }
 
 /// A view joins the tab view only when it is first wanted, since the tab view would show one of its own accord.
@@ -226,7 +231,7 @@ void OLSidebarViewController::showSelectedItem()
         if (shown != previous)
             shown->sidebarItemTabDidShow();
     } else if (selected && m_placeholder) {
-        m_placeholder->placeholderCustomization.set(selected->sidebarItemPlaceholderCustomization());
+        m_placeholder->placeholderCustomization.set(placeholderCustomizationOf(*selected));
         showTab(*m_tabView, PlaceholderTab, m_placeholder.get());
     } else {
         showTab(*m_tabView, EmptyTab, nullptr);

@@ -46,7 +46,7 @@ constexpr int pictureSize = 128;
 /// From the lower left corner of a notification to where its popover points.
 constexpr QPoint popoverOffset(-8, 5);
 
-class OLMainWindowAccountViewController final : public OLSidebarItem,
+class OLMainWindowAccountViewController final : public OLSidebarItem, public OLSidebarItemPlaceholderCustomizationProvider,
                                                 public OLMainWindowAccountDetailDelegate,
                                                 public OLPLNotificationCenterListDelegate {
 public:
@@ -63,7 +63,7 @@ public:
                 .hasIndicator = inputs.viewModel.accountDetailViewModel->loggedIn,
                 .indicatorColor = [this] { return indicatorColor(); },
             },
-            .badgeText = [this] { return QString::number(m_plNotificationCenterViewModel->notificationCount()); },
+            .badgeText = [this] { return notificationCountString(); },
         })
         , m_inputs(inputs)
         , m_viewModel(inputs.viewModel.accountDetailViewModel)
@@ -75,11 +75,11 @@ public:
 
     ~OLMainWindowAccountViewController() override { m_popupManager->closeCurrentPopover(); }
 
-    std::optional<OLSidebarItemPlaceholderCustomization> sidebarItemPlaceholderCustomization() const override
+    OLSidebarItemPlaceholderCustomization sidebarItemPlaceholderCustomization() const override
     {
-        return {{.noAccountTitle = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_ACCOUNT_TITLE,
+        return {.noAccountTitle = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_ACCOUNT_TITLE,
                  .noAccountText = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_ACCOUNT,
-                 .noAccountImage = icon(u"placeholders/account"_s)}};
+                 .noAccountImage = icon(u"placeholders/account"_s)};
     }
 
     void sidebarItemDidSelect() override
@@ -148,6 +148,8 @@ private:
     {
         return m_viewModel->loggedIn() ? m_viewModel->buddyAccountString() : QString(L10nGlobal::IDS_SIGN_IN_SIGN_UP);
     }
+
+    QString notificationCountString() const { return QString::number(m_plNotificationCenterViewModel->notificationCount()); }
 
     AccountImage accountImage() const
     {

@@ -16,9 +16,18 @@
 #include <QEvent>
 
 namespace ol {
+
+namespace ui {
+
+struct OLMainWindowChatView {
+    WebView* chatWebView = named(new WebView, L10nGlobal::IDS_CHAT);
+};
+
+} // namespace ui
+
 namespace {
 
-class OLMainWindowChatViewController final : public OLSidebarItem, public WebChatHost, public OLWebChatStartupDelegate {
+class OLMainWindowChatViewController final : public OLSidebarItem, public OLSidebarItemPlaceholderCustomizationProvider, public WebChatHost, public OLWebChatStartupDelegate {
 public:
     OLMainWindowChatViewController(std::shared_ptr<OLWebChatStartupViewModel> startupViewModel,
                                    std::shared_ptr<OLUnreadChatMessageCountViewModel> unreadCountViewModel,
@@ -38,11 +47,11 @@ public:
     {
     }
 
-    std::optional<OLSidebarItemPlaceholderCustomization> sidebarItemPlaceholderCustomization() const override
+    OLSidebarItemPlaceholderCustomization sidebarItemPlaceholderCustomization() const override
     {
-        return {{.noAccountTitle = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_CHAT_TITLE,
+        return {.noAccountTitle = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_CHAT_TITLE,
                  .noAccountText = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_CHAT,
-                 .noAccountImage = icon(u"placeholders/chat"_s)}};
+                 .noAccountImage = icon(u"placeholders/chat"_s)};
     }
 
     void sidebarItemTabDidShow() override
@@ -96,9 +105,9 @@ private:
 
     QWidget* loadView() override
     {
-        WebView* chatWebView = ui::named(new WebView, L10nGlobal::IDS_CHAT);
-        m_webViewController->setWebView(chatWebView);
-        return chatWebView;
+        const ui::OLMainWindowChatView view;
+        m_webViewController->setWebView(view.chatWebView);
+        return view.chatWebView;
     }
 
     void viewDidLoad() override

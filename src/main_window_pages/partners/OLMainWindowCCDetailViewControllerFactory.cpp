@@ -44,7 +44,7 @@ std::shared_ptr<OLPartnerListOutlineViewController> newOutline(const Inputs& inp
     return outline;
 }
 
-class OLMainWindowCCDetailViewController final : public OLSidebarItem,
+class OLMainWindowCCDetailViewController final : public OLSidebarItem, public OLSidebarItemPlaceholderCustomizationProvider,
                                                  public OLPartnerListOutlineViewDelegate,
                                                  public OLPLDirectConnectionDelegate {
 public:
@@ -71,11 +71,11 @@ public:
         m_buddyOutlineViewController->dataSource.set(nullptr);
     }
 
-    std::optional<OLSidebarItemPlaceholderCustomization> sidebarItemPlaceholderCustomization() const override
+    OLSidebarItemPlaceholderCustomization sidebarItemPlaceholderCustomization() const override
     {
-        return {{.noAccountTitle = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_PARTNERLIST_TITLE,
+        return {.noAccountTitle = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_PARTNERLIST_TITLE,
                  .noAccountText = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_PARTNERLIST,
-                 .noAccountImage = icon(u"placeholders/partnerlist"_s)}};
+                 .noAccountImage = icon(u"placeholders/partnerlist"_s)};
     }
 
     void sidebarItemTabDidShow() override
@@ -129,7 +129,7 @@ private:
                    m_components.groupByAttributesViewModel->groupByAttributesMenuHidden);
 
         m_view->addBuddyPopUpButton->setMenuProvider(weakCallback(this, &Self::addBuddyItemPopupMenu));
-        m_view->groupByAttributeMenuButton->setMenuProvider(weakCallback(this, &Self::groupByAttributeMenu));
+        m_view->groupByAttributeMenuButton->setMenuProvider(weakCallback(this, &Self::updateGroupByAttributeMenu));
         m_view->consoleMenuButton->setMenuProvider(
             weakCallback(this, [this] { return m_components.plConsoleMenuViewController->consoleMenu(); }));
 
@@ -180,7 +180,7 @@ private:
         return m_components.plTreeMenuViewController->treeMenu();
     }
 
-    std::shared_ptr<OLMenu> groupByAttributeMenu()
+    std::shared_ptr<OLMenu> updateGroupByAttributeMenu()
     {
         const Tree tree = m_components.plMainTreeViewModel->treeViewModel();
         if (!tree)

@@ -131,7 +131,7 @@ private:
                            }));
     }
 
-    void activate(const OLRemoteAccessSelectWindowController& selection)
+    void activate(const OLRemoteAccessSelection& selection)
     {
         if (selection.selectionType() == OLRemoteAccessSelectionType::addFromPartnerList) {
             if (const auto item = selection.selectedPartnerListItem())
@@ -141,7 +141,7 @@ private:
         }
     }
 
-    const OLRemoteAccessSelectWindowControllerFactory m_selectWindowControllerFactory;
+    const OLRemoteAccessSelectWindowControllerFactoryImpl m_selectWindowControllerFactory;
     const std::shared_ptr<ThisComputerViewController> m_thisComputer;
     const std::shared_ptr<OLMainWindowRAOutgoingViewModel> m_outgoing;
     ListModel<Computer> m_computers{{{.text = nameOf, .icon = iconOf}}};

@@ -38,14 +38,21 @@ struct OLRemoteAccessSelectWindow {
 
 } // namespace ui
 
-std::shared_ptr<OLRemoteAccessSelectWindowController>
-OLRemoteAccessSelectWindowControllerFactory::newSelectWindowController() const
+OLRemoteAccessSelectWindowControllerFactoryImpl::OLRemoteAccessSelectWindowControllerFactoryImpl(OLPLSelectViewModelFactory select,
+    OLPLPropertiesViewModelFactory properties, std::shared_ptr<OLAccountPictureLoaderFactory> pictures)
+    : plSelectViewModelFactory(std::move(select))
+    , plPropertiesViewModelFactory(std::move(properties))
+    , accountPictureLoaderFactory(std::move(pictures))
+{
+}
+
+std::shared_ptr<OLRemoteAccessSelection> OLRemoteAccessSelectWindowControllerFactoryImpl::newSelectWindowController() const
 {
     return make<OLRemoteAccessSelectWindowController>(*this);
 }
 
 OLRemoteAccessSelectWindowController::OLRemoteAccessSelectWindowController(
-    OLRemoteAccessSelectWindowControllerFactory inputs)
+    OLRemoteAccessSelectWindowControllerFactoryImpl inputs)
     : m_inputs(std::move(inputs))
 {
 }

@@ -8,34 +8,47 @@
 
 namespace ol {
 
-class OLRemoteAccessSelectWindowController;
-
 namespace ui {
 struct OLRemoteAccessSelectWindow;
 }
 
 enum class OLRemoteAccessSelectionType { addFromPartnerList = 0, addNewComputer = 1 };
 
-struct OLRemoteAccessSelectWindowControllerFactory {
-    std::shared_ptr<OLRemoteAccessSelectWindowController> newSelectWindowController() const;
+/// A dialog that asks which computer to set up for remote access: one of the partner list, or a new one.
+/// Read the answer once it has ended with OK.
+class OLRemoteAccessSelection : public OLDialogWindowController {
+public:
+    virtual OLRemoteAccessSelectionType selectionType() const = 0;
+    /// Null while nothing is selected.
+    virtual std::shared_ptr<OLPLItemViewModel> selectedPartnerListItem() const = 0;
+    virtual const std::optional<CreatedComputer>& selectedComputer() const = 0;
+};
+
+class OLRemoteAccessSelectWindowControllerFactory {
+public:
+    virtual ~OLRemoteAccessSelectWindowControllerFactory() = default;
+    virtual std::shared_ptr<OLRemoteAccessSelection> newSelectWindowController() const = 0;
+};
+
+struct OLRemoteAccessSelectWindowControllerFactoryImpl final : OLRemoteAccessSelectWindowControllerFactory {
+    OLRemoteAccessSelectWindowControllerFactoryImpl(OLPLSelectViewModelFactory select, OLPLPropertiesViewModelFactory properties, std::shared_ptr<OLAccountPictureLoaderFactory> pictures);
+
+    std::shared_ptr<OLRemoteAccessSelection> newSelectWindowController() const override;
 
     OLPLSelectViewModelFactory plSelectViewModelFactory;
     OLPLPropertiesViewModelFactory plPropertiesViewModelFactory;
     std::shared_ptr<OLAccountPictureLoaderFactory> accountPictureLoaderFactory;
 };
 
-/// Asks which computer to set up for remote access: one of the partner list, or a new one.
-/// Read the answer once the dialog has ended with OK.
-class OLRemoteAccessSelectWindowController final : public OLDialogWindowController,
+class OLRemoteAccessSelectWindowController final : public OLRemoteAccessSelection,
                                                    public OLPartnerListSelectViewControllerDelegate {
 public:
-    explicit OLRemoteAccessSelectWindowController(OLRemoteAccessSelectWindowControllerFactory inputs);
+    explicit OLRemoteAccessSelectWindowController(OLRemoteAccessSelectWindowControllerFactoryImpl inputs);
     ~OLRemoteAccessSelectWindowController() override;
 
-    OLRemoteAccessSelectionType selectionType() const { return m_selectionType.get(); }
-    /// Null while nothing is selected.
-    std::shared_ptr<OLPLItemViewModel> selectedPartnerListItem() const;
-    const std::optional<CreatedComputer>& selectedComputer() const { return m_selectedComputer; }
+    OLRemoteAccessSelectionType selectionType() const override { return m_selectionType.get(); }
+    std::shared_ptr<OLPLItemViewModel> selectedPartnerListItem() const override;
+    const std::optional<CreatedComputer>& selectedComputer() const override { return m_selectedComputer; }
 
     void closeDialogOK() override;
 
@@ -48,7 +61,7 @@ private:
     bool okButtonEnabled() const;
     void didCreateComputer(const Result<CreatedComputer>& result);
 
-    const OLRemoteAccessSelectWindowControllerFactory m_inputs;
+    const OLRemoteAccessSelectWindowControllerFactoryImpl m_inputs;
     std::unique_ptr<ui::OLRemoteAccessSelectWindow> m_view;
     std::shared_ptr<OLPartnerListSelectViewController> m_selectViewController;
     std::shared_ptr<OLRemoteAccessCreateComputerViewController> m_createComputerViewController;

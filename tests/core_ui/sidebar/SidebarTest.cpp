@@ -13,7 +13,7 @@ namespace ol::test {
 
 namespace {
 
-class Page : public OLSidebarItem {
+class Page : public OLSidebarItem, public OLSidebarItemPlaceholderCustomizationProvider {
 public:
     Page(const QString& name, int sortOrder, QStringList& events)
         : OLSidebarItem({.title = name,
@@ -31,9 +31,9 @@ public:
 private:
     QString name() const { return sidebarItemData().title; }
     QWidget* loadView() override { return ui::label(u"Page "_s + name()); }
-    std::optional<OLSidebarItemPlaceholderCustomization> sidebarItemPlaceholderCustomization() const override
+    OLSidebarItemPlaceholderCustomization sidebarItemPlaceholderCustomization() const override
     {
-        return OLSidebarItemPlaceholderCustomization{.noAccountTitle = u"Sign in for "_s + name()};
+        return {.noAccountTitle = u"Sign in for "_s + name()};
     }
     void sidebarItemDidSelect() override { m_events << u"select "_s + name(); }
     void sidebarItemDidUnselect() override { m_events << u"unselect "_s + name(); }
