@@ -76,11 +76,6 @@ Scene remoteAccess(const QString& state, const Steps& steps = {})
     return onPage(u"remote_access"_s + state, OLMainWindowTabIdentifierRemoteAccess, steps);
 }
 
-void goOffline(const Visit& visit)
-{
-    visit.pages->status->connectivity.set(Connectivity::Offline);
-}
-
 void showRecentPartners(const Visit& visit)
 {
     auto* box = visit.visible<OLMouseDownComboBox>();
@@ -123,7 +118,6 @@ void addNewComputer(const Visit& visit)
 const Scenes scenes{
     remoteControl({}),
     remoteControl(u"/narrow"_s, [](const Visit& visit) { visit.window->resize(800, 480); }),
-    remoteControl(u"/offline"_s, goOffline),
     remoteControl(u"/recent_partners"_s, showRecentPartners),
     remoteControl(u"/filtered"_s, [](const Visit& visit) { visit.type(u"in"_s); }),
     remoteControl(u"/connecting"_s, typeAndPress(u"604 118 352"_s, u"Connect"_s)),
@@ -135,7 +129,6 @@ const Scenes scenes{
 
     remoteAccess({}, [](const Visit& visit) { visit.visible<OLTableView>()->selectRow(0); }),
     remoteAccess(u"/empty"_s, [](const Visit& visit) { visit.pages->remoteAccess->endpoints.clear(); }),
-    remoteAccess(u"/offline"_s, goOffline),
     remoteAccess(u"/menu"_s, showComputerMenu),
     remoteAccess(u"/add_from_list"_s, [](const Visit& visit) { visit.press(u"Add computer"_s); }),
     remoteAccess(u"/add_new"_s, addNewComputer),

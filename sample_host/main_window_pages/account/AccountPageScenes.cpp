@@ -23,17 +23,9 @@ void showServiceCase(Stage& stage)
     QCoreApplication::sendEvent(name, &menuKey);
 }
 
-void showSignedOut(Stage& stage)
-{
-    const auto pages = make<SamplePages>();
-    showPages(stage, OLMainWindowTabIdentifierAccount, pages);
-    pages->login->signOut();
-}
-
 const Scenes scenes{
     {u"main_window_pages/account"_s, showSignedIn},
     {u"main_window_pages/account/service_case"_s, showServiceCase},
-    {u"main_window_pages/account/signed_out"_s, showSignedOut},
 };
 
 } // namespace

@@ -13,17 +13,9 @@ void showUnread(Stage& stage)
     pages->chat->receive(u"Are you still there?"_s);
 }
 
-void showSignedOut(Stage& stage)
-{
-    const auto pages = make<SamplePages>();
-    pages->login->signOut();
-    showPages(stage, OLMainWindowTabIdentifierChat, pages);
-}
-
 const Scenes scenes{
     {u"main_window_pages/chat"_s, [](Stage& stage) { showPages(stage, OLMainWindowTabIdentifierChat); }},
     {u"main_window_pages/chat/unread"_s, showUnread},
-    {u"main_window_pages/chat/signed_out"_s, showSignedOut},
 };
 
 } // namespace

@@ -12,22 +12,14 @@ namespace {
 
 using namespace L10nGlobal;
 
-OLWindow* showPage(Stage& stage, const std::shared_ptr<SamplePages>& pages = make<SamplePages>())
+OLWindow* showPage(Stage& stage)
 {
-    const auto controller = showPages(stage, OLMainWindowTabIdentifierMeeting, pages);
+    const auto controller = showPages(stage, OLMainWindowTabIdentifierMeeting);
     return controller->window();
-}
-
-void showOffline(Stage& stage)
-{
-    const auto pages = make<SamplePages>();
-    pages->status->connectivity.set(Connectivity::Offline);
-    showPage(stage, pages);
 }
 
 const Scenes scenes{
     {u"main_window_pages/meeting"_s, [](Stage& stage) { showPage(stage); }},
-    {u"main_window_pages/meeting/offline"_s, showOffline},
     {u"main_window_pages/meeting/recent"_s,
      [](Stage& stage) { shownControl<QComboBox>(showPage(stage))->showPopup(); }},
     {u"main_window_pages/meeting/clear_history"_s,

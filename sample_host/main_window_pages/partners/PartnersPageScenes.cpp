@@ -34,13 +34,6 @@ void showNoAttributes(Stage& stage)
     shownControl<OLPullDownButton>(showSelection(stage, pages), IDS_GROUPBYATTRIBUTES_MENU)->popUp();
 }
 
-void showSignedOut(Stage& stage)
-{
-    const auto pages = make<SamplePages>();
-    pages->login->signOut();
-    showPages(stage, OLMainWindowTabIdentifierPartnerlist, pages);
-}
-
 const Scenes scenes{
     {u"main_window_pages/partners"_s, [](Stage& stage) { showSelection(stage); }},
     {u"main_window_pages/partners/no_selection"_s,
@@ -49,7 +42,6 @@ const Scenes scenes{
     {u"main_window_pages/partners/console_menu"_s, showMenu(IDS_TABPAGE_PARTNERLIST_CONSOLE)},
     {u"main_window_pages/partners/group_by_menu"_s, showMenu(IDS_GROUPBYATTRIBUTES_MENU)},
     {u"main_window_pages/partners/no_attributes"_s, showNoAttributes},
-    {u"main_window_pages/partners/signed_out"_s, showSignedOut},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core_ui/windows/OLWindow.h"
 #include "foundation/Strings.h"
+#include "main_window_pages/vantor/VantorPageTexts.h"
 #include "sample_host/main_window_pages/SamplePagesWindow.h"
 #include "sample_host/main_window_pages/ShownControl.h"
 #include "sample_host/support/Scene.h"
@@ -15,17 +16,16 @@ void showRecentPartners(Stage& stage)
     shownControl<QComboBox>(controller->window())->showPopup();
 }
 
-void showOffline(Stage& stage)
+void showInvitation(Stage& stage)
 {
-    const auto pages = make<SamplePages>();
-    pages->status->connectivity.set(Connectivity::Offline);
-    showPages(stage, OLMainWindowTabIdentifierVantor, pages);
+    const auto controller = showPages(stage, OLMainWindowTabIdentifierVantor);
+    shownControl(controller->window(), L10nGlobal::IDS_TABPAGE_VANTOR_INVITE_BUTTON)->click();
 }
 
 const Scenes scenes{
     {u"main_window_pages/vantor"_s, [](Stage& stage) { showPages(stage, OLMainWindowTabIdentifierVantor); }},
     {u"main_window_pages/vantor/recent_partners"_s, showRecentPartners},
-    {u"main_window_pages/vantor/offline"_s, showOffline},
+    {u"main_window_pages/vantor/invitation"_s, showInvitation},
 };
 
 } // namespace
