@@ -173,6 +173,15 @@ TEST_F(RemoteControlPageTest, PicksAndDeletesPartnersWithTheKeyboard)
     EXPECT_EQ(takeSessions(), u"control 846305129"_s);
 }
 
+TEST_F(RemoteControlPageTest, DeleteEditsTheTextOnceTheCaretHasMoved)
+{
+    typeInto(box, u"work"_s);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Home, Qt::Key_Delete})
+        pressKey(window, key);
+    EXPECT_EQ(box->currentText(), u"orkstation 2"_s);
+    EXPECT_TRUE(rows().contains(u"Workstation 2"_s));
+}
+
 TEST_F(RemoteControlPageTest, PicksAndDeletesPartnersWithTheMouse)
 {
     typeInto(box, u"mail"_s);
