@@ -46,7 +46,8 @@ constexpr int pictureSize = 128;
 /// From the lower left corner of a notification to where its popover points.
 constexpr QPoint popoverOffset(-8, 5);
 
-class OLMainWindowAccountViewController final : public OLSidebarItem, public OLSidebarItemPlaceholderCustomizationProvider,
+class OLMainWindowAccountViewController final : public OLSidebarItem,
+                                                public OLSidebarItemPlaceholderCustomizationProvider,
                                                 public OLMainWindowAccountDetailDelegate,
                                                 public OLPLNotificationCenterListDelegate {
 public:
@@ -78,8 +79,8 @@ public:
     OLSidebarItemPlaceholderCustomization sidebarItemPlaceholderCustomization() const override
     {
         return {.noAccountTitle = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_ACCOUNT_TITLE,
-                 .noAccountText = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_ACCOUNT,
-                 .noAccountImage = icon(u"placeholders/account"_s)};
+                .noAccountText = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_ACCOUNT,
+                .noAccountImage = icon(u"placeholders/account"_s)};
     }
 
     void sidebarItemDidSelect() override
@@ -149,7 +150,10 @@ private:
         return m_viewModel->loggedIn() ? m_viewModel->buddyAccountString() : QString(L10nGlobal::IDS_SIGN_IN_SIGN_UP);
     }
 
-    QString notificationCountString() const { return QString::number(m_plNotificationCenterViewModel->notificationCount()); }
+    QString notificationCountString() const
+    {
+        return QString::number(m_plNotificationCenterViewModel->notificationCount());
+    }
 
     AccountImage accountImage() const
     {

@@ -27,7 +27,10 @@ struct OLMainWindowChatView {
 
 namespace {
 
-class OLMainWindowChatViewController final : public OLSidebarItem, public OLSidebarItemPlaceholderCustomizationProvider, public WebChatHost, public OLWebChatStartupDelegate {
+class OLMainWindowChatViewController final : public OLSidebarItem,
+                                             public OLSidebarItemPlaceholderCustomizationProvider,
+                                             public WebChatHost,
+                                             public OLWebChatStartupDelegate {
 public:
     OLMainWindowChatViewController(std::shared_ptr<OLWebChatStartupViewModel> startupViewModel,
                                    std::shared_ptr<OLUnreadChatMessageCountViewModel> unreadCountViewModel,
@@ -50,8 +53,8 @@ public:
     OLSidebarItemPlaceholderCustomization sidebarItemPlaceholderCustomization() const override
     {
         return {.noAccountTitle = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_CHAT_TITLE,
-                 .noAccountText = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_CHAT,
-                 .noAccountImage = icon(u"placeholders/chat"_s)};
+                .noAccountText = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_CHAT,
+                .noAccountImage = icon(u"placeholders/chat"_s)};
     }
 
     void sidebarItemTabDidShow() override

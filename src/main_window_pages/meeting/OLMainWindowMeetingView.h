@@ -23,18 +23,24 @@ struct OLMainWindowMeetingView {
     QLineEdit* participantName = textField();
     QPushButton* joinButton = accentButton();
 
-    QWidget* hosting = Card{
-        Column{heading(L10nGlobal::IDS_TABPAGE_MEETING_HOST_TITLE), note(L10nGlobal::IDS_TABPAGE_MEETING_HOST_INFO)},
-        Column{Row{presentationButton, videoChatButton}, conferenceCallButton},
-        separator(),
-        Column{heading(L10nGlobal::IDS_TABPAGE_MEETING_PLAN_TITLE), Row{scheduleButton, myMeetingsButton}},
-    }.gap(Gap::Large);
-    QWidget* joining = Card{
-        Column{heading(L10nGlobal::IDS_TABPAGE_MEETING_JOIN_TITLE), note(L10nGlobal::IDS_TABPAGE_MEETING_JOIN_INFO)},
-        Form{{L10nGlobal::IDS_TABPAGE_MEETING_IDENTIFIER, idComboBox},
-             {L10nGlobal::IDS_TABPAGE_MEETING_YOUR_NAME, participantName}},
-        joinButton,
-    }.gap(Gap::Large);
+    QWidget* hosting =
+        Card{
+            Column{heading(L10nGlobal::IDS_TABPAGE_MEETING_HOST_TITLE),
+                   note(L10nGlobal::IDS_TABPAGE_MEETING_HOST_INFO)},
+            Column{Row{presentationButton, videoChatButton}, conferenceCallButton},
+            separator(),
+            Column{heading(L10nGlobal::IDS_TABPAGE_MEETING_PLAN_TITLE), Row{scheduleButton, myMeetingsButton}},
+        }
+            .gap(Gap::Large);
+    QWidget* joining =
+        Card{
+            Column{heading(L10nGlobal::IDS_TABPAGE_MEETING_JOIN_TITLE),
+                   note(L10nGlobal::IDS_TABPAGE_MEETING_JOIN_INFO)},
+            Form{{L10nGlobal::IDS_TABPAGE_MEETING_IDENTIFIER, idComboBox},
+                 {L10nGlobal::IDS_TABPAGE_MEETING_YOUR_NAME, participantName}},
+            joinButton,
+        }
+            .gap(Gap::Large);
     QWidget* root = sideBySide(hosting, joining);
 };
 

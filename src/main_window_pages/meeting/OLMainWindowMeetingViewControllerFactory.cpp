@@ -75,8 +75,7 @@ private:
                 [this] { m_hostMeetingViewModel->startPresentationMeeting(presentErrorIfAny); });
         onClick(m_view->videoChatButton, [this] { m_hostMeetingViewModel->startVideoChat(presentErrorIfAny); });
         onClick(m_view->conferenceCallButton, &Self::showConferenceCallInfo);
-        onClick(m_view->scheduleButton,
-                &Self::scheduleMeeting);
+        onClick(m_view->scheduleButton, &Self::scheduleMeeting);
         onClick(m_view->myMeetingsButton, &Self::showMyMeeting);
     }
 

@@ -44,7 +44,8 @@ std::shared_ptr<OLPartnerListOutlineViewController> newOutline(const Inputs& inp
     return outline;
 }
 
-class OLMainWindowCCDetailViewController final : public OLSidebarItem, public OLSidebarItemPlaceholderCustomizationProvider,
+class OLMainWindowCCDetailViewController final : public OLSidebarItem,
+                                                 public OLSidebarItemPlaceholderCustomizationProvider,
                                                  public OLPartnerListOutlineViewDelegate,
                                                  public OLPLDirectConnectionDelegate {
 public:
@@ -74,8 +75,8 @@ public:
     OLSidebarItemPlaceholderCustomization sidebarItemPlaceholderCustomization() const override
     {
         return {.noAccountTitle = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_PARTNERLIST_TITLE,
-                 .noAccountText = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_PARTNERLIST,
-                 .noAccountImage = icon(u"placeholders/partnerlist"_s)};
+                .noAccountText = L10nGlobal::IDS_TABPAGE_PLACEHOLDER_PARTNERLIST,
+                .noAccountImage = icon(u"placeholders/partnerlist"_s)};
     }
 
     void sidebarItemTabDidShow() override

@@ -65,7 +65,8 @@ private:
         auto& outgoing = *m_outgoing;
         bindConnectionMode(*this, m_view->mode, outgoing);
 
-        bindConnectButton(*this, m_view->connectButton, m_view->progress, outgoing, [this] { return m_computers.hasSelection(); });
+        bindConnectButton(*this, m_view->connectButton, m_view->progress, outgoing,
+                          [this] { return m_computers.hasSelection(); });
         onClick(m_view->connectButton, [this] { toggleConnect(); });
 
         bindHidden(m_view->addComputerButton, outgoing.connectingRemoteControl);

@@ -38,15 +38,17 @@ struct OLRemoteAccessSelectWindow {
 
 } // namespace ui
 
-OLRemoteAccessSelectWindowControllerFactoryImpl::OLRemoteAccessSelectWindowControllerFactoryImpl(OLPLSelectViewModelFactory select,
-    OLPLPropertiesViewModelFactory properties, std::shared_ptr<OLAccountPictureLoaderFactory> pictures)
+OLRemoteAccessSelectWindowControllerFactoryImpl::OLRemoteAccessSelectWindowControllerFactoryImpl(
+    OLPLSelectViewModelFactory select, OLPLPropertiesViewModelFactory properties,
+    std::shared_ptr<OLAccountPictureLoaderFactory> pictures)
     : plSelectViewModelFactory(std::move(select))
     , plPropertiesViewModelFactory(std::move(properties))
     , accountPictureLoaderFactory(std::move(pictures))
 {
 }
 
-std::shared_ptr<OLRemoteAccessSelection> OLRemoteAccessSelectWindowControllerFactoryImpl::newSelectWindowController() const
+std::shared_ptr<OLRemoteAccessSelection>
+OLRemoteAccessSelectWindowControllerFactoryImpl::newSelectWindowController() const
 {
     return make<OLRemoteAccessSelectWindowController>(*this);
 }

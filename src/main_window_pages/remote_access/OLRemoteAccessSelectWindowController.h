@@ -31,7 +31,9 @@ public:
 };
 
 struct OLRemoteAccessSelectWindowControllerFactoryImpl final : OLRemoteAccessSelectWindowControllerFactory {
-    OLRemoteAccessSelectWindowControllerFactoryImpl(OLPLSelectViewModelFactory select, OLPLPropertiesViewModelFactory properties, std::shared_ptr<OLAccountPictureLoaderFactory> pictures);
+    OLRemoteAccessSelectWindowControllerFactoryImpl(OLPLSelectViewModelFactory select,
+                                                    OLPLPropertiesViewModelFactory properties,
+                                                    std::shared_ptr<OLAccountPictureLoaderFactory> pictures);
 
     std::shared_ptr<OLRemoteAccessSelection> newSelectWindowController() const override;
 

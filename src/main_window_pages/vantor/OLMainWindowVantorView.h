@@ -40,9 +40,10 @@ struct OLMainWindowVantorView {
         Column{
             infoTextField,
             Card{
-Row{heading(L10nGlobal::IDS_TABPAGE_VANTOR_CONNECT_TITLE), centered(progress)},
-Row{grow(Form{{L10nGlobal::IDS_TABPAGE_VANTOR_IDENTIFIER, idComboBox}}), trailing(connectButton)},
-}.gap(Gap::Large),
+                Row{heading(L10nGlobal::IDS_TABPAGE_VANTOR_CONNECT_TITLE), centered(progress)},
+                Row{grow(Form{{L10nGlobal::IDS_TABPAGE_VANTOR_IDENTIFIER, idComboBox}}), trailing(connectButton)},
+            }
+                .gap(Gap::Large),
             invitation,
             productLink,
         }
