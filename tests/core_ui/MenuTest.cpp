@@ -133,6 +133,24 @@ TEST_F(MenuTest, EveryMenuBarFollowsTheMainMenu)
     EXPECT_TRUE(late->actions().isEmpty());
 }
 
+TEST_F(MenuTest, AMenuOfTheBarWithNothingToShowDoesNotStayOpen)
+{
+    Observable<bool> hidden{true};
+    const auto extras = makeMenu(nullptr, {{.title = u"Record"_s, .hidden = hidden}, menuSeparator()});
+    MainMenu::set(makeMenu(nullptr, {{.title = u"Extras"_s, .submenu = extras}}));
+    OLMenuBar bar;
+    bar.show();
+
+    for (const bool isHidden : {true, false}) {
+        hidden.set(isHidden);
+        bar.setActiveAction(bar.actions().constFirst());
+        settle();
+        EXPECT_NE(extras->isVisible(), isHidden);
+    }
+    extras->hide();
+    MainMenu::set(nullptr);
+}
+
 TEST_F(MenuTest, AnItemShowsItsViewAndTakesItAlong)
 {
     const QPointer view = new QWidget;

@@ -50,6 +50,9 @@ OLMenu::OLMenu(Object* owner)
     connect(this, &QMenu::aboutToShow, this, [this] {
         if (!m_isUpToDate)
             updateItems();
+        // Qt opens submenus and the menu bar's menus itself, and cannot be told not to.
+        if (!hasVisibleItems())
+            QMetaObject::invokeMethod(this, [this] { if (!hasVisibleItems()) hide(); }, Qt::QueuedConnection);
     });
     if (owner)
         connect(owner, &QObject::destroyed, this, &QWidget::hide);
