@@ -92,6 +92,12 @@ void OLWindow::setResizable(bool resizable)
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     m_private->layout->setSizeConstraint(resizable ? QLayout::SetDefaultConstraint : QLayout::SetNoConstraint);
+
+    // Some window managers offer to maximise even a window of fixed size.
+    if (windowType() == Qt::Window && !windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        setFlag(Qt::CustomizeWindowHint, true);
+        setFlag(Qt::WindowMaximizeButtonHint, resizable);
+    }
 }
 
 bool OLWindow::isResizable() const
