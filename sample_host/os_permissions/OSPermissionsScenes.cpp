@@ -1,6 +1,7 @@
 #include "os_permissions/OLOSPermissionsServerUserInteractions.h"
 #include "sample_host/os_permissions/SampleOSPermissions.h"
 #include "sample_host/support/Scene.h"
+#include "sample_host/ui_base/preferences/PreferencesButton.h"
 #include "ui_base/message_boxes/OLMessageBoxFactory.h"
 
 namespace ol::sample {
@@ -43,6 +44,17 @@ const Scenes scenes{
     {"os_permissions/missing", showMissing},
     {"os_permissions/granted", showGranted},
     {"os_permissions/during_session", showDuringSession},
+};
+
+void openCallPermissions(OLWindow*)
+{
+    static const auto system =
+        make<SampleSystemPermissions>(SampleSystemPermissions{.permissions = {{Microphone, NotAsked}, {Camera, NotAsked}}});
+    make<OLOSPermissionsWindowController>(make<SampleOSPermissionsViewModel>(system))->showWindow();
+}
+
+const PreferencesButtons buttons{
+    {OLPreferencePaneType::Voice, u"Microphone and camera"_s, u"Allow them for calls"_s, openCallPermissions},
 };
 
 } // namespace
