@@ -48,8 +48,8 @@ const Scenes scenes{
 
 void openCallPermissions(OLWindow*)
 {
-    static const auto system =
-        make<SampleSystemPermissions>(SampleSystemPermissions{.permissions = {{Microphone, NotAsked}, {Camera, NotAsked}}});
+    static const auto system = make<SampleSystemPermissions>(
+        SampleSystemPermissions{.permissions = {{Microphone, NotAsked}, {Camera, NotAsked}}});
     make<OLOSPermissionsWindowController>(make<SampleOSPermissionsViewModel>(system))->showWindow();
 }
 

@@ -22,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMenuBar>
 
 namespace ol::sample {
 namespace {
@@ -130,7 +131,8 @@ void showWindowMenu(Stage& stage)
 
     const OpenWindow files(stage);
     files.select(IDS_FT_LOCAL_FILES, u"Handover.pdf"_s);
-    files.controller->windowMenu()->popUpBelow(files.controller->window()->menuBar());
+    auto* bar = static_cast<QMenuBar*>(files.controller->window()->menuBar());
+    bar->setActiveAction(bar->actions().constLast());
 }
 
 void showContextMenu(Stage& stage)

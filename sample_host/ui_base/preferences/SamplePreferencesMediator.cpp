@@ -27,8 +27,7 @@ struct PreferencesWindow {
         Card{settingRow(u"Appearance"_s, u"Applies to every window at once"_s, appearance)}.gap(Gap::Large);
     QWidget* security =
         Card{settingRow(u"Random password"_s, u"The length of the next one"_s, passwordLength)}.gap(Gap::Large);
-    QWidget* account =
-        Card{note(u"The sample account starts afresh with every run."_s)}.gap(Gap::Large);
+    QWidget* account = Card{note(u"The sample account starts afresh with every run."_s)}.gap(Gap::Large);
     QWidget* voice =
         Card{note(u"The sample host uses no microphone or speaker. A real host lists its devices here."_s)}.gap(
             Gap::Large);

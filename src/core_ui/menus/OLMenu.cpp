@@ -52,7 +52,13 @@ OLMenu::OLMenu(Object* owner)
             updateItems();
         // Qt opens submenus and the menu bar's menus itself, and cannot be told not to.
         if (!hasVisibleItems())
-            QMetaObject::invokeMethod(this, [this] { if (!hasVisibleItems()) hide(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!hasVisibleItems())
+                        hide();
+                },
+                Qt::QueuedConnection);
     });
     if (owner)
         connect(owner, &QObject::destroyed, this, &QWidget::hide);

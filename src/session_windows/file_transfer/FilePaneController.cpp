@@ -55,7 +55,7 @@ std::vector<ListColumn<FileEntry>> fileColumns()
          .text = &Entry::type,
          .toolTip = &Entry::type,
          .compare = &Entry::compareTypes,
-         .width = 120,
+         .width = 152,
          .isSecondary = true},
         {.title = IDS_FT_COLUMN_MODIFIED,
          .text = dateText,
@@ -112,6 +112,12 @@ bool FilePaneController::isDeleteEnabled() const
     return isSelectionValid() && m_viewModel->deletingFilesEnabled();
 }
 
+void FilePaneController::deleteSelection()
+{
+    // A copy, since the selection may change while the user is asked.
+    m_actions.deleteEntries(FileEntries(selectedEntries()));
+}
+
 FileEntries FilePaneController::clickedEntries() const
 {
     return m_view ? m_files.itemsAt(m_view->filesTableView->clickedRows()) : FileEntries();
@@ -164,7 +170,7 @@ void FilePaneController::viewDidLoad()
     onClick(m_view->homeButton, [this] { m_viewModel->navigateToHomeDirectory(); });
     onClick(m_view->refreshButton, [this] { m_viewModel->refresh(); });
     onClick(m_view->newFolderButton, m_actions.newFolder);
-    onClick(m_view->deleteButton, m_actions.deleteSelection);
+    onClick(m_view->deleteButton, &FilePaneController::deleteSelection);
     onClick(m_view->transferButton, m_actions.transferSelection);
 
     bindEnabled(m_view->backButton, m_viewModel->navigatingBackEnabled);
@@ -176,9 +182,8 @@ void FilePaneController::viewDidLoad()
         button->setEnabled(enabled);
         Theme::setButtonKind(button, enabled ? ButtonKind::Accent : ButtonKind::Normal);
     });
-    bind(m_view->root, m_actions.isActive, [card = m_view->root](bool isActive) {
-        card->setBorderColor(isActive ? ColorRole::Accent : ColorRole::Border);
-    });
+    bind(m_view->root, m_actions.isActive,
+         [card = m_view->root](bool active) { card->setBorderColor(active ? ColorRole::Accent : ColorRole::Border); });
     bindText(m_view->selection, [this] { return selectionStringWithEntries(selectedEntries()); });
 
     bindPathComboBox();

@@ -26,11 +26,12 @@ public:
         Callback<void(const QString& path)> navigateToPath;
         Callback<void()> openSelection;
         Callback<void()> newFolder;
-        Callback<void()> deleteSelection;
+        Callback<void(const FileEntries&)> deleteEntries;
         Callback<void()> transferSelection;
         Callback<bool()> isTransferEnabled;
         /// Whether the menus act on this pane.
         Callback<bool()> isActive;
+        Callback<void()> activate;
     };
 
     FilePaneController(Side side, std::shared_ptr<OLFileTransferWindowBaseViewModel> viewModel,
@@ -47,6 +48,9 @@ public:
     FileEntry selectedEntry() const { return selectedEntries().value(0); }
     bool isSelectionValid() const { return m_selectionValid(); }
     bool isDeleteEnabled() const;
+    bool isActive() const { return m_actions.isActive(); }
+
+    void deleteSelection();
 
     /// The selection if the last right click was inside it, else the entry that was clicked.
     FileEntries clickedEntries() const;

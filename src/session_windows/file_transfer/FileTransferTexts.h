@@ -31,6 +31,8 @@ OL_TEXT(IDS_FT_EMPTY_FOLDER, "This folder is empty.");
 OL_TEXT(IDS_FT_EMPTY_FOLDER_DROP, "This folder is empty.\nDrag files here from the other side.");
 OL_TEXT(IDS_FT_RECENT_ITEMS_ENTRY, "Recent items");
 OL_TEXT(IDS_FT_SELECTED_OBJECTS, "%1 selected, %2");
+OL_TEXT(IDS_FT_SELECTED_WITHOUT_SIZE_P1, "%1 selected");
+OL_TEXT(IDS_FT_NOTHING_SELECTED, "Nothing selected");
 
 // The queue and the log
 OL_TEXT(IDS_FT_QUEUE, "Transfers");
@@ -59,7 +61,8 @@ OL_TEXT(IDS_FILETRANSFER_MENU_MOVE_TO_TRASH, "Move to trash");
 
 // Questions and errors
 OL_TEXT(IDS_FT_ABORT_OPERATION, "Do you want to stop this transfer?");
-OL_TEXT(IDS_FT_ASK_DELETE_ITEMS, "Do you want to delete the selected items (%1 in all)?");
+OL_TEXT(IDS_FT_ASK_DELETE_ITEM, "Do you want to delete this item?");
+OL_TEXT(IDS_FT_ASK_DELETE_ITEMS, "Do you want to delete these %1 items?");
 OL_TEXT(IDS_FT_NO_DRIVES_TRANSFER, "A whole drive cannot be transferred. Open it and select what you need.");
 OL_TEXT(IDS_FT_EMPTY_LOCAL_DESTINATION, "Open a folder on this computer to receive the files in.");
 OL_TEXT(IDS_FT_INVALID_REMOTE_SELECTION, "This cannot be received. Select files or folders on the remote computer.");

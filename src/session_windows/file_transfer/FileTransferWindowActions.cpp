@@ -33,10 +33,11 @@ void OLFileTransferWindowController::makePanes()
                 weakCallback(this, [this](const QString& path) { localViewModel().navigateToPath(path, {}); }),
             .openSelection = weakCallback(this, &Self::onLocalTableDoubleClick),
             .newFolder = weakCallback(this, &Self::onButtonLocalNewFolder),
-            .deleteSelection = weakCallback(this, &Self::onButtonLocalDelete),
+            .deleteEntries = weakCallback(this, &Self::onButtonLocalDelete),
             .transferSelection = weakCallback(this, &Self::onButtonLocalUpload),
             .isTransferEnabled = weakCallback(this, &Self::uploadEnabled),
             .isActive = weakCallback(this, &Self::localViewActive),
+            .activate = weakCallback(this, &Self::activateLocalView),
         });
     m_remotePane = make<FilePaneController>(
         FilePaneController::Side::Remote, m_windowViewModel->remoteViewModel, m_remoteAccountViewControllerFactory,
@@ -45,10 +46,11 @@ void OLFileTransferWindowController::makePanes()
                 weakCallback(this, [this](const QString& path) { remoteViewModel().navigateToPath(path); }),
             .openSelection = weakCallback(this, &Self::onRemoteTableDoubleClick),
             .newFolder = weakCallback(this, &Self::onButtonRemoteNewFolder),
-            .deleteSelection = weakCallback(this, &Self::onButtonRemoteDelete),
+            .deleteEntries = weakCallback(this, &Self::onButtonRemoteDelete),
             .transferSelection = weakCallback(this, &Self::onButtonRemoteDownload),
             .isTransferEnabled = weakCallback(this, &Self::downloadEnabled),
             .isActive = weakCallback(this, &Self::remoteViewActive),
+            .activate = weakCallback(this, &Self::activateRemoteView),
         });
 }
 
@@ -129,15 +131,14 @@ void OLFileTransferWindowController::onButtonRemoteNewFolder()
         remoteViewModel().createRemoteDirectory(name, weakCallback(this, &Self::handleError));
 }
 
-void OLFileTransferWindowController::onButtonLocalDelete()
+void OLFileTransferWindowController::onButtonLocalDelete(const FileEntries& entries)
 {
-    deleteLocalEntries(m_localPane->selectedEntries());
+    localViewModel().deleteLocalFiles(viewModelsOf(entries), weakCallback(this, &Self::confirmDeleteItems));
 }
 
-void OLFileTransferWindowController::onButtonRemoteDelete()
+void OLFileTransferWindowController::onButtonRemoteDelete(const FileEntries& entries)
 {
-    remoteViewModel().deleteRemoteFiles(viewModelsOf(m_remotePane->selectedEntries()),
-                                        weakCallback(this, &Self::confirmDeleteItems));
+    remoteViewModel().deleteRemoteFiles(viewModelsOf(entries), weakCallback(this, &Self::confirmDeleteItems));
 }
 
 void OLFileTransferWindowController::onButtonLocalUpload()
@@ -161,11 +162,6 @@ bool OLFileTransferWindowController::downloadEnabled() const
            && localViewModel().receivingFilesEnabled();
 }
 
-void OLFileTransferWindowController::deleteLocalEntries(const FileEntries& entries)
-{
-    localViewModel().deleteLocalFiles(viewModelsOf(entries), weakCallback(this, &Self::confirmDeleteItems));
-}
-
 void OLFileTransferWindowController::upload(const FileEntries& entries, OLFileTransferActionSource source)
 {
     const QString folder = localViewModel().currentPath();
@@ -179,12 +175,6 @@ void OLFileTransferWindowController::download(const FileEntries& entries, OLFile
         this, [this](const QString& path) { localViewModel().createLocalDirectoryWithAbsolutePath(path); });
     remoteViewModel().downloadFiles(viewModelsOf(entries), folder, createFolder, source,
                                     weakCallback(this, &Self::handleError));
-}
-
-void OLFileTransferWindowController::openLocalPath(const QString& path)
-{
-    if (QFileInfo::exists(path))
-        localViewModel().navigateToPath(path, {});
 }
 
 void OLFileTransferWindowController::processLocalDropOperationWithPaths(const QStringList& paths)

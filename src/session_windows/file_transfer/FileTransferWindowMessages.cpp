@@ -61,7 +61,8 @@ bool OLFileTransferWindowController::confirmDeleteItems(qsizetype count)
     if (count == 0 || !openWindow())
         return false;
 
-    const auto box = m_messageBoxFactory->newMessageBoxWithTitle(IDS_CONFIRMATION, IDS_FT_ASK_DELETE_ITEMS(count));
+    const QString question = count == 1 ? IDS_FT_ASK_DELETE_ITEM() : IDS_FT_ASK_DELETE_ITEMS(count);
+    const auto box = m_messageBoxFactory->newMessageBoxWithTitle(IDS_CONFIRMATION, question);
     box->setDefaultButtonTitleType(ButtonTitleType::Delete);
     box->setAlternateButtonTitleType(ButtonTitleType::Cancel);
     return box->showMessageBoxModalAsSheet(window()) == MessageBoxResult::Default;

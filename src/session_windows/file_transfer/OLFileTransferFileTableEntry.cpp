@@ -123,6 +123,12 @@ bool selectionValid(const FileEntries& entries)
 
 QString selectionStringWithEntries(const FileEntries& entries)
 {
+    if (entries.isEmpty())
+        return L10nGlobal::IDS_FT_NOTHING_SELECTED;
+    // "0 bytes" would say that the folders are empty.
+    if (std::ranges::none_of(entries, [](const FileEntry& entry) { return entry->size().has_value(); }))
+        return L10nGlobal::IDS_FT_SELECTED_WITHOUT_SIZE_P1(entries.size());
+
     quint64 bytes = 0;
     for (const FileEntry& entry : entries)
         bytes += entry->size().value_or(0);

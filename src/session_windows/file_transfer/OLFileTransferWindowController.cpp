@@ -5,12 +5,14 @@
 #include "core_ui/menus/OLMenuBar.h"
 #include "core_ui/windows/OLWindow.h"
 #include "session_windows/file_transfer/FilePaneController.h"
-#include "session_windows/file_transfer/FilePreviewWindowController.h"
 #include "session_windows/file_transfer/FileTableView.h"
+#include "session_windows/file_transfer/LocalFileServices.h"
 #include "session_windows/file_transfer/OLFileTransferAccountViewController.h"
+#include "session_windows/file_transfer/OLFileTransferFileTableMenuActions.h"
 #include "session_windows/file_transfer/OLFileTransferProgressWindowController.h"
 #include "session_windows/file_transfer/OLFileTransferQueueCardCollectionViewItem.h"
 #include "session_windows/file_transfer/OLFileTransferWindow.h"
+#include "session_windows/file_transfer/OLFileTransferWindowMenuActions.h"
 
 #include <QScrollBar>
 
@@ -48,6 +50,9 @@ OLFileTransferWindowController::~OLFileTransferWindowController()
 void OLFileTransferWindowController::didConstruct()
 {
     makePanes();
+    m_localFileServices = make<LocalFileServices>(m_localPane);
+    m_fileTableMenuActions = make<OLFileTransferFileTableMenuActions>(m_localPane, m_localFileServices);
+    m_windowMenuActions = make<OLFileTransferWindowMenuActions>(m_localPane, m_remotePane, m_localFileServices);
     installCallbacks();
 }
 
@@ -85,17 +90,13 @@ QWidget* OLFileTransferWindowController::loadWindow()
 
 void OLFileTransferWindowController::windowDidLoad()
 {
-    window()->setContentSize({1120, 620});
+    window()->setContentSize({1180, 620});
     connectTables();
 
-    m_windowMenu = makeMenu(this, windowMenuEntries());
-    m_windowMenu->setNeedsUpdate(std::bind_front(&Self::windowMenuNeedsUpdate, this));
+    m_windowMenu = m_windowMenuActions->newMenu();
     // Its shortcuts work whether or not there is a main menu to show it in.
     window()->addAction(m_windowMenu->menuAction());
-
-    const auto fileTableMenu = makeMenu(this);
-    fileTableMenu->setNeedsUpdate(std::bind_front(&Self::fileTableMenuNeedsUpdate, this));
-    m_localPane->filesTableView()->setContextMenu(fileTableMenu);
+    m_localPane->filesTableView()->setContextMenu(m_fileTableMenuActions->newMenu());
 
     m_view->queueCollectionView->setQueueCardViewControllerFactory(
         std::make_shared<OLFileTransferQueueCardCollectionViewItemFactoryImpl>(m_messageBoxFactory));
@@ -139,13 +140,8 @@ void OLFileTransferWindowController::windowWillClose()
     windowDidResignKey();
     MainMenu::removeWindowsItem(window());
     closeProgressWindow();
-    m_previewController.reset();
+    m_localFileServices->closeQuickLookWindow();
     m_windowViewModel->close();
-}
-
-OLFileTransferWindowBaseViewModel& OLFileTransferWindowController::activeViewModel() const
-{
-    return activePane().viewModel();
 }
 
 void OLFileTransferWindowController::activateLocalView()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core_ui/controllers/OLWindowController.h"
-#include "core_ui/menus/MenuEntry.h"
 #include "foundation/ObservableList.h"
 #include "session_windows/file_transfer/OLFileTransferFileTableEntry.h"
 #include "ui_base/OLWindowControllerFactory.h"
@@ -9,16 +8,19 @@
 #include "view_models/session_windows/file_transfer/OLFileTransferWindowViewModel.h"
 
 #include <QPointer>
-#include <QStandardPaths>
 
 #include <memory>
 
 namespace ol {
 
 class FilePaneController;
-class FilePreviewWindowController;
+class LocalFileServices;
 class OLAccountPictureLoaderFactory;
+class OLFileTransferFileTableMenuActions;
 class OLFileTransferProgressWindowController;
+class OLFileTransferWindowMenuActions;
+class OLMenu;
+class OLMenuItem;
 class OLMessageBoxFactory;
 class OLViewControllerFactory;
 
@@ -57,8 +59,6 @@ private:
     OLFileTransferWindowRemoteViewModel& remoteViewModel() const { return *m_windowViewModel->remoteViewModel; }
     bool localViewActive() const { return m_localViewActive(); }
     bool remoteViewActive() const { return !m_localViewActive(); }
-    FilePaneController& activePane() const { return localViewActive() ? *m_localPane : *m_remotePane; }
-    OLFileTransferWindowBaseViewModel& activeViewModel() const;
 
     void installCallbacks();
     void activateLocalView();
@@ -76,33 +76,15 @@ private:
     void onRemoteTableDoubleClick();
     void onButtonLocalNewFolder();
     void onButtonRemoteNewFolder();
-    void onButtonLocalDelete();
-    void onButtonRemoteDelete();
+    void onButtonLocalDelete(const FileEntries& entries);
+    void onButtonRemoteDelete(const FileEntries& entries);
     void onButtonLocalUpload();
     void onButtonRemoteDownload();
     bool uploadEnabled() const;
     bool downloadEnabled() const;
-    void deleteLocalEntries(const FileEntries& entries);
     void upload(const FileEntries& entries, OLFileTransferActionSource source);
     void download(const FileEntries& entries, OLFileTransferActionSource source);
-    void openLocalPath(const QString& path);
     void processLocalDropOperationWithPaths(const QStringList& paths);
-
-    // FileTransferWindowMenus.cpp
-    MenuEntries windowMenuEntries();
-    MenuEntries navigationEntries();
-    MenuEntry folderEntry(const QString& title, QStandardPaths::StandardLocation location);
-    MenuEntries fileTableMenuEntries(const FileEntries& clicked);
-    void windowMenuNeedsUpdate(OLMenu& menu);
-    void fileTableMenuNeedsUpdate(OLMenu& menu);
-    bool navigateDownEnabled() const;
-    bool showInFinderEnabled() const;
-    bool quickLookEnabled() const;
-    QString quickLookTitle() const;
-    void quickLookMenuAction();
-    void showHiddenFilesMenuAction();
-    std::shared_ptr<OLMenu> sharingMenuForEntries(const FileEntries& entries);
-    void showQuickLookWindowForUrls(const QList<QUrl>& urls);
 
     // FileTransferWindowMessages.cpp
     OLWindow* openWindow();
@@ -125,11 +107,12 @@ private:
     Observable<bool> m_localViewActive{true};
     ObservableList<QueueCard> m_queueArray;
     std::shared_ptr<OLFileTransferProgressWindowController> m_processController;
-    std::shared_ptr<FilePreviewWindowController> m_previewController;
 
+    std::shared_ptr<LocalFileServices> m_localFileServices;
+    std::shared_ptr<OLFileTransferFileTableMenuActions> m_fileTableMenuActions;
+    std::shared_ptr<OLFileTransferWindowMenuActions> m_windowMenuActions;
     std::shared_ptr<OLMenu> m_windowMenu;
     QPointer<OLMenuItem> m_mainMenuItem;
-    Observable<bool> m_canShareSelection;
     std::unique_ptr<ui::OLFileTransferWindow> m_view;
 };
 

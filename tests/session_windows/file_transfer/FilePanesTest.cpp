@@ -176,7 +176,7 @@ TEST_F(FilePanesTest, ContextMenuActsOnTheClickedEntriesThatAreStillThere)
     NextBox question(u"Delete"_s);
     chooseOpenMenuItem({IDS_FILETRANSFER_MENU_MOVE_TO_TRASH});
     settle();
-    EXPECT_EQ(question.message, IDS_FT_ASK_DELETE_ITEMS(1));
+    EXPECT_EQ(question.message, IDS_FT_ASK_DELETE_ITEM());
     EXPECT_THAT(column(local), AllOf(Not(Contains(u"Notes.txt"_s)), SizeIs(5)));
 }
 
