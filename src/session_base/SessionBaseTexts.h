@@ -13,6 +13,7 @@ OL_TEXT(IDS_LEAVE_SESSION_NON_COLLABORATION, "Anything that is still in progress
 
 // The remote screen
 OL_TEXT(IDS_CLIENT_VIEW_NAME, "Remote screen");
+OL_TEXT(IDS_CLIENT_VIEW_LEAVE_P1, "Keys go to the remote computer. Press %1 to reach the toolbar.");
 OL_TEXT(IDS_CLIENT_VIEW_RECORDING, "Recording");
 OL_TEXT(IDS_CLIENT_VIEW_RECORDING_PAUSED, "Recording paused");
 OL_TEXT(IDS_CLIENT_VIEW_DEBUG_TITLE, "Drawing aids");

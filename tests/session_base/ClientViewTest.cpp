@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <limits>
 
@@ -137,7 +138,12 @@ TEST_F(ClientViewTest, TakesEveryKeyAndLetsGoOfThemWithTheFocus)
     QTest::keyPress(view, Qt::Key_Tab);
     QTest::keyPress(view, Qt::Key_Escape);
     EXPECT_THAT(keyboard->held, testing::UnorderedElementsAre(Qt::Key_Tab, Qt::Key_Escape));
-    view->clearFocus();
+
+    auto* toolbar = new QToolButton;
+    OLWindow::of(view)->setToolbar(toolbar);
+    settle();
+    QTest::keyPress(view, Qt::Key_Home, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(toolbar->hasFocus());
     EXPECT_THAT(keyboard->held, testing::IsEmpty());
 }
 

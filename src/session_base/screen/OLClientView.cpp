@@ -14,6 +14,9 @@ namespace {
 
 constexpr int maximumCursorExtent = 256;
 
+/// Tab belongs to the remote computer, so this is the keyboard's way to the toolbar.
+constexpr QKeyCombination leaveScreenKey = Qt::CTRL | Qt::ALT | Qt::Key_Home;
+
 bool isUsableCursor(const QImage& image)
 {
     return !image.isNull() && image.width() <= maximumCursorExtent && image.height() <= maximumCursorExtent;
@@ -55,6 +58,8 @@ void OLClientView::setKeyboardViewModel(std::shared_ptr<OLRemoteScreenKeyboardVi
     releaseHeldKeys();
     m_keyboard = std::move(viewModel);
     setFocusPolicy(m_keyboard ? Qt::StrongFocus : Qt::NoFocus);
+    const QString keys = QKeySequence(leaveScreenKey).toString(QKeySequence::NativeText);
+    setAccessibleDescription(m_keyboard ? L10nGlobal::IDS_CLIENT_VIEW_LEAVE_P1(keys) : QString());
 }
 
 void OLClientView::setRemoteCursorViewModel(std::shared_ptr<OLRemoteCursorViewModel> viewModel)
@@ -108,8 +113,11 @@ bool OLClientView::event(QEvent* event)
     if (!m_keyboard || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease))
         return OLImageBufferView::event(event);
 
-    if (type != QEvent::ShortcutOverride)
-        forwardKey(*static_cast<QKeyEvent*>(event));
+    const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress && keyEvent.keyCombination() == leaveScreenKey)
+        focusPreviousChild();
+    else if (type != QEvent::ShortcutOverride)
+        forwardKey(keyEvent);
     event->accept();
     return true;
 }
