@@ -74,7 +74,10 @@ void SampleMeetingService::start(const QString& title, const Completion& complet
                              .recoverySuggestion = u"Check your network, then try again."_s});
             return;
         }
-        enter(title, u"m48-291-%1"_s.arg(m_nextNumber++));
+        constexpr int firstNumber = 407;
+        const QString identifier = u"m48-291-%1"_s.arg(firstNumber + m_started.size());
+        m_started.append(identifier);
+        enter(title, identifier);
         completion(std::nullopt);
     });
 }

@@ -24,6 +24,8 @@ public:
                      Callback<void(const OLMainWindowMeetingJoinResult&)> completionHandler) override;
     void removeAllEntries() override { itemList.set({}); }
 
+    bool wasStartedHere(const QString& identifier) const { return m_started.contains(identifier); }
+
     /// While false, no meeting can be started or joined.
     Observable<bool> isOnline{true};
     /// Carries the identifier. A host that listens opens the meeting's window.
@@ -35,7 +37,7 @@ private:
     void enter(const QString& title, const QString& identifier);
 
     const Reader<bool> m_isLoggedIn;
-    int m_nextNumber = 407;
+    QStringList m_started;
 };
 
 } // namespace ol::sample

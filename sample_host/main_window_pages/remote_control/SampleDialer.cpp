@@ -44,15 +44,15 @@ public:
     }
 
     void connectRemoteControlWithId(const QString& identifier, ErrorCompletion completion,
-                                    OLConnectionInitiator) override
+                                    OLConnectionInitiator initiator) override
     {
-        m_dialer->dial(identifier, OLConnectionMode::RemoteControl, completion);
+        m_dialer->dial(identifier, OLConnectionMode::RemoteControl, completion, initiator);
     }
 
     void connectFileTransferWithId(const QString& identifier, ErrorCompletion completion,
-                                   OLConnectionInitiator) override
+                                   OLConnectionInitiator initiator) override
     {
-        m_dialer->dial(identifier, OLConnectionMode::FileTransfer, completion);
+        m_dialer->dial(identifier, OLConnectionMode::FileTransfer, completion, initiator);
     }
 
     void abortOutgoingConnection() override { m_dialer->abort(); }
@@ -162,7 +162,7 @@ SampleDialer::SampleDialer(std::shared_ptr<SampleAccount> account)
     recentPartners.set(items);
 }
 
-void SampleDialer::dial(const QString& typed, OLConnectionMode mode, ErrorCompletion completion)
+void SampleDialer::dial(const QString& typed, OLConnectionMode mode, ErrorCompletion completion, OLConnectionInitiator initiator)
 {
     const QString identifier = withoutSpaces(typed);
     if (const auto error = refusal(identifier)) {
@@ -170,6 +170,7 @@ void SampleDialer::dial(const QString& typed, OLConnectionMode mode, ErrorComple
         return;
     }
 
+    willDial.post(initiator);
     m_isConnecting.set(true);
     m_handshake.start(this, connectingTime, [this, identifier, mode, completion] {
         m_isConnecting.set(false);

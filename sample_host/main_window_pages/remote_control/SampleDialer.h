@@ -21,7 +21,8 @@ public:
     explicit SampleDialer(std::shared_ptr<SampleAccount> account);
 
     /// `completion` is not called for a connection that is aborted or gives way to another.
-    void dial(const QString& typed, OLConnectionMode mode, ErrorCompletion completion);
+    void dial(const QString& typed, OLConnectionMode mode, ErrorCompletion completion,
+              OLConnectionInitiator initiator = OLConnectionInitiator::Page);
     void abort();
     /// Keeps a view model's connecting and enabled states in step with this dialer.
     void drive(Object* owner, OutgoingConnectionViewModel& viewModel);
@@ -37,6 +38,8 @@ public:
     Observable<bool> isOnline{true};
     /// Whether there is a partner list to add a partner to.
     Observable<bool> hasPartnerList{true};
+    /// Not posted for a connection that is refused.
+    Event<OLConnectionInitiator> willDial;
     Event<QString, OLConnectionMode> didConnect;
 
 private:

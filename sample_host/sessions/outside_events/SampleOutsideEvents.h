@@ -29,7 +29,7 @@ class SampleAccountLoginViewModel;
 
 /// Something that a real host would hear of from the network, and that a person causes with a button here.
 struct OutsideEvent {
-    enum class Group { Connection, Invitations, SentInvitations, Account, Messages };
+    enum class Group { Connection, Invitations, SentInvitations, Account, Messages, Computer };
 
     Group group = Group::Connection;
     /// May be a function of observables, for an event such as going offline that turns into its opposite.

@@ -20,6 +20,7 @@ const std::pair<Group, QString> groupTitles[] = {
     {Group::SentInvitations, u"Nobody answers"_s},
     {Group::Account, u"Account"_s},
     {Group::Messages, u"Messages"_s},
+    {Group::Computer, u"On this computer"_s},
 };
 
 struct OutsideEventsWindow {

@@ -3,14 +3,13 @@
 #include "sample_host/dialogs/about/SampleAboutViewModel.h"
 #include "sample_host/main_window_pages/meeting/SampleMeetingPage.h"
 #include "sample_host/sessions/connections/PartnerEvents.h"
+#include "sample_host/shell/host/SharedEvents.h"
 #include "shell/editions/OLUIMainFactoryKeeper.h"
 #include "shell/editions/OLUIMainFactoryMeetgate.h"
 
 namespace ol::sample {
 
 namespace {
-
-const QString supporterName = u"Tomas Lind"_s;
 
 class SampleMenuViewModel final : public OLUIMainMenuKeeperViewModel {
 public:
@@ -48,8 +47,13 @@ std::shared_ptr<SampleKeeperViewModel> SampleModuleHost::startKeeper(Stage& stag
         .keeperViewModel = viewModel,
     };
     const auto mainUI = root.createMainUI(grabbingConfiguration, preferencesMediator, accountPictureLoaderFactory);
-    offerIncomingConnections();
-    run(stage, mainUI);
+    run(stage, mainUI, *viewModel);
+    addIncomingConnectionEvents(*outsideEvents, *connections, *this);
+    outsideEvents->add({
+        .group = OutsideEvent::Group::Computer,
+        .title = [menu] { return menu->useMonochromeIcon() ? u"Coloured status icon"_s : u"Monochrome status icon"_s; },
+        .cause = [menu] { menu->useMonochromeIcon.set(!menu->useMonochromeIcon()); },
+    });
     mainUI->activate();
     return viewModel;
 }
@@ -57,8 +61,8 @@ std::shared_ptr<SampleKeeperViewModel> SampleModuleHost::startKeeper(Stage& stag
 std::shared_ptr<SampleHelporaViewModel> SampleModuleHost::startHelpora(Stage& stage)
 {
     auto viewModel = make<SampleHelporaViewModel>(*this);
-    offerIncomingConnections();
-    startSupportModule(stage, OLUIMainFactoryHelporaImpl(supportModuleFactories(), viewModel));
+    startSupportModule(stage, OLUIMainFactoryHelporaImpl(supportModuleFactories(), viewModel), *viewModel);
+    addIncomingConnectionEvents(*outsideEvents, *connections, *this);
     return viewModel;
 }
 
@@ -67,9 +71,9 @@ std::shared_ptr<SamplePromptaidViewModel> SampleModuleHost::startPromptaid(Stage
     auto viewModel = make<SamplePromptaidViewModel>(*this);
     viewModel->didSendRequest.listen(this, [this] {
         if (connections->connections.get().empty())
-            connections->waitForSupporter({.name = supporterName});
+            connections->waitForSupporter({.name = u"Tomas Lind"_s});
     });
-    startSupportModule(stage, OLUIMainFactoryPromptaidImpl(supportModuleFactories(), viewModel->factory()));
+    startSupportModule(stage, OLUIMainFactoryPromptaidImpl(supportModuleFactories(), viewModel->factory()), *viewModel);
     return viewModel;
 }
 
@@ -101,7 +105,7 @@ std::shared_ptr<SampleMeetgateViewModel> SampleModuleHost::startMeetgate(Stage& 
     };
     const auto mainUI = root.createMainUI(feedbackWindowControllerFactory, preferencesMediator,
                                           accountPictureLoaderFactory, messageBoxFactory);
-    run(stage, mainUI);
+    run(stage, mainUI, *viewModel);
     mainUI->activate();
     return viewModel;
 }
@@ -125,18 +129,18 @@ OLUIMainFactoryHelpora::Factories SampleModuleHost::supportModuleFactories() con
     };
 }
 
-void SampleModuleHost::startSupportModule(Stage& stage, const OLUIMainFactoryHelpora& root)
+void SampleModuleHost::startSupportModule(Stage& stage, const OLUIMainFactoryHelpora& root, const OLMainWindowModuleViewModel& window)
 {
     outsideEvents->invitationAccepted.listen(this, [this](SampleOutsideEvents::Invitation, const QString& sender) {
         connections->controlComputer({.name = sender});
     });
     const auto mainUI = root.createMainUI(grabbingConfiguration, messageBoxFactory, feedbackWindowControllerFactory,
                                           preferencesMediator, accountPictureLoaderFactory);
-    run(stage, mainUI);
+    run(stage, mainUI, window);
     mainUI->activate();
 }
 
-void SampleModuleHost::run(Stage& stage, const std::shared_ptr<MainUserInterface>& mainUI)
+void SampleModuleHost::run(Stage& stage, const std::shared_ptr<MainUserInterface>& mainUI, const OLMainWindowModuleViewModel& window)
 {
     UISessionServices services = SampleConnections::sampleServices();
     services.grabbingConfiguration = grabbingConfiguration;
@@ -145,47 +149,13 @@ void SampleModuleHost::run(Stage& stage, const std::shared_ptr<MainUserInterface
     connections = make<SampleConnections>(services);
     connections->isSignedIn = false;
     stage.onClose(weakCallback(connections.get(), &SampleConnections::endAll));
-    addPartnerEvents(*outsideEvents, *connections);
 
-    outsideEvents->add({
-        .title = weakCallback(this, [this] { return isOnline() ? u"Go offline"_s : u"Go online"_s; }),
-        .cause = weakCallback(this,
-                              [this] {
-                                  statusViewModel->connectivity.set(isOnline() ? Connectivity::Offline
-                                                                               : Connectivity::Online);
-                                  if (!isOnline())
-                                      connections->endAll();
-                              }),
-    });
+    addNetworkEvent(*outsideEvents, *connections, statusViewModel);
+    addPartnerEvents(*outsideEvents, *connections);
+    addMainWindowEvents(*outsideEvents, *mainUI, window.visibilityViewModel);
 
     userInterface = mainUI;
     drive(stage, mainUI);
-}
-
-void SampleModuleHost::offerIncomingConnections()
-{
-    const auto offer = [this](const QString& title, auto accept) {
-        outsideEvents->add(
-            {.title = title, .cause = weakCallback(this, [this, accept] {
-                                 // A real host asks the same, so that nobody is watched by a program that they cannot
-                                 // see.
-                                 userInterface->checkLegality([&](bool isVisible) {
-                                     const bool accepts = isVisible && isOnline();
-                                     outsideEvents->outcome.set(accepts ? supporterName + u" has connected."_s
-                                                                        : u"The connection was refused."_s);
-                                     if (accepts)
-                                         std::invoke(accept, *connections, SamplePartner{.name = supporterName});
-                                 });
-                             })});
-    };
-    offer(u"Incoming remote control"_s, &SampleConnections::acceptRemoteControl);
-    offer(u"Incoming file transfer"_s, &SampleConnections::acceptFileTransfer);
-    offer(u"Incoming file"_s, &SampleConnections::acceptSentFile);
-}
-
-bool SampleModuleHost::isOnline() const
-{
-    return statusViewModel->connectivity.get() == Connectivity::Online;
 }
 
 } // namespace ol::sample

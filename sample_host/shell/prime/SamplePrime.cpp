@@ -9,6 +9,7 @@
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
 #include "sample_host/partner_list/outline/SamplePartnerList.h"
 #include "sample_host/sessions/connections/PartnerEvents.h"
+#include "sample_host/shell/host/SharedEvents.h"
 #include "sample_host/shell/prime/SamplePrimeMenu.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
@@ -105,13 +106,14 @@ void SamplePrime::didConstruct()
     observe(this, pages->status->connectivity,
             [this](Connectivity connectivity) { host->statusViewModel->connectivity.set(connectivity); });
 
+    pages->dialer->willDial.listen(this, &SamplePrime::noteWhoIsDialled);
     pages->openSession = weakCallback(this, &SamplePrime::openSession);
+    pages->meetings->didEnterMeeting.listen(this, &SamplePrime::openMeeting);
     pages->account->actionRequested.listen(this, &SamplePrime::carryOut);
     outsideEvents->invitationAccepted.listen(this, &SamplePrime::followInvitation);
     documents->play = weakCallback(supportSessions.get(), &SampleSupportSessions::playRecording);
     documents->connectTo = weakCallback(
         this, [this](const QString& identifier) { connections->controlComputer(partnerWithIdentifier(identifier)); });
-    addOutsideEvents();
     shareAccountWithPreferences();
 }
 
@@ -124,23 +126,12 @@ void SamplePrime::shareAccountWithPreferences()
 
 void SamplePrime::addOutsideEvents()
 {
-    const auto add = [this](Reader<QString> title, auto cause) {
-        outsideEvents->add({OutsideEvent::Group::Connection, std::move(title), weakCallback(this, cause)});
-    };
-    add(u"A partner connects"_s, [this] { connections->acceptRemoteControl({.name = u"Ines Duarte"_s}); });
-    add(u"A partner transfers files"_s, [this] { connections->acceptFileTransfer({.name = u"Wen Zhao"_s}); });
-    add(u"A partner sends a file"_s, [this] { connections->acceptSentFile({.name = u"Wen Zhao"_s}); });
+    addIncomingConnectionEvents(*outsideEvents, *connections, *host);
+    addNetworkEvent(*outsideEvents, *connections, pages->status);
     addPartnerEvents(*outsideEvents, *connections);
-    add(u"Orvalink is started again"_s, [this] { userInterface->applicationShouldHandleReopen(); });
-
+    addMainWindowEvents(*outsideEvents, *userInterface, viewModel->visibilityViewModel);
     outsideEvents->add({OutsideEvent::Group::Messages, u"A chat message arrives"_s,
                         weakCallback(this, [this] { pages->chat->receive(u"Do you have a minute?"_s); })});
-
-    const auto isOnline = [status = pages->status] { return status->connectivity() == Connectivity::Online; };
-    add([isOnline] { return isOnline() ? u"The network goes down"_s : u"The network comes back"_s; },
-        [this, isOnline] {
-            pages->status->connectivity.set(isOnline() ? Connectivity::Offline : Connectivity::Online);
-        });
 }
 
 void SamplePrime::start(Stage& stage)
@@ -153,6 +144,7 @@ void SamplePrime::start(Stage& stage)
 
     userInterface = OLUIMainFactoryPrime(inputs()).createMainUI(services);
     host->drive(stage, userInterface);
+    addOutsideEvents();
     QCoreApplication::instance()->installEventFilter(this);
     userInterface->activate(false);
     stage.keep(addSampleMenu(sharedFrom(this)));
@@ -170,16 +162,32 @@ SamplePartner SamplePrime::partnerWithIdentifier(const QString& identifier) cons
     return {.name = computer ? computer->name() : OLIDFormatter::validateID(identifier)};
 }
 
+/// A real host would learn from the partner that it is a camera. The sample goes by where the user asked.
+void SamplePrime::noteWhoIsDialled(OLConnectionInitiator initiator)
+{
+    m_dialsCamera = initiator == OLConnectionInitiator::Page
+                    && viewModel->lastSelectedTabIdentifier() == OLMainWindowTabIdentifierVantor;
+}
+
 void SamplePrime::openSession(const QString& identifier, OLConnectionMode mode) const
 {
     const SamplePartner partner = partnerWithIdentifier(identifier);
-    // A real host would learn from the partner that it is a camera. The sample goes by the page in front.
     if (mode == OLConnectionMode::FileTransfer)
         connections->transferFiles(partner);
-    else if (viewModel->lastSelectedTabIdentifier() == OLMainWindowTabIdentifierVantor)
+    else if (m_dialsCamera)
         supportSessions->openAugmentedRealitySession(partner.name);
     else
         connections->controlComputer(partner);
+}
+
+/// A guest sees the presenter's screen. The presenter gets the panel of those who watch.
+void SamplePrime::openMeeting(const QString& identifier) const
+{
+    const SamplePartner meeting{.name = u"Meeting "_s + identifier};
+    if (pages->meetings->wasStartedHere(identifier))
+        connections->acceptRemoteControl(meeting);
+    else
+        connections->controlComputer(meeting);
 }
 
 void SamplePrime::carryOut(SampleAccount::Action action, const Entry& entry, const QStringList& paths) const

@@ -47,9 +47,13 @@ private:
     void shareAccountWithPreferences();
 
     SamplePartner partnerWithIdentifier(const QString& identifier) const;
+    void noteWhoIsDialled(OLConnectionInitiator initiator);
+    void openMeeting(const QString& identifier) const;
     void openSession(const QString& identifier, OLConnectionMode mode) const;
     void carryOut(SampleAccount::Action action, const Entry& entry, const QStringList& paths) const;
     void followInvitation(SampleOutsideEvents::Invitation invitation, const QString& sender) const;
+
+    bool m_dialsCamera = false;
 };
 
 /// Starts Prime as `scripts/run` does.

@@ -31,7 +31,6 @@ private:
                 {.title = u"Outside events…"_s, .shortcut = Qt::Key_F8, .action = [this] { showOutsideEvents(); }},
                 {.title = u"Open a file…"_s, .action = [this] { openFile(); }},
                 menuSeparator(),
-                {.title = u"The latest partner"_s, .items = partnerItems()},
                 session(u"Support a computer"_s, &SampleSupportSessions::openSupportSession, u"Jonas Berg"_s),
                 session(u"Support a computer and see its screen"_s, &SampleSupportSessions::openScreenSharingSession,
                         u"Jonas Berg"_s),
@@ -53,31 +52,13 @@ private:
         return {.title = title, .action = [this, open, name] { std::invoke(open, m_prime->supportSessions, name); }};
     }
 
-    /// What the other side of the newest connection can do. The first two need a session that the user controls.
-    MenuEntries partnerItems() const
-    {
-        const auto& all = m_prime->connections->connections;
-        const auto item = [&all](const QString& title, bool isOutgoing, Callback<void(SampleConnection&)> act) {
-            return MenuEntry{
-                .title = title,
-                .enabled = [&all,
-                            isOutgoing] { return !all().empty() && (all().back()->screen != nullptr) == isOutgoing; },
-                .action = [&all, act] { act(*std::shared_ptr(all().back())); }};
-        };
-        return {
-            item(u"Asks to switch sides"_s, true, &SampleConnection::partnerAsksToSwitchSides),
-            item(u"Prints a document"_s, true, [](SampleConnection& other) { other.partnerPrints(u"Offer.pdf"_s); }),
-            item(u"Runs a script"_s, false, [](SampleConnection& other) { other.partnerRunsScript(u"tidy-up.sh"_s); }),
-            item(u"Installs the printer driver"_s, false, &SampleConnection::partnerInstallsPrinterDriver),
-        };
-    }
-
     MenuEntries mainWindowItems()
     {
         SamplePrimeViewModel& window = *m_prime->viewModel;
-        const auto asking = [&window](void (OLMainWindowPrimeDelegate::*request)()) {
-            return [&window, request] { std::invoke(request, window.delegate.lock()); };
+        const auto asking = [](auto& viewModel, auto request) {
+            return [&viewModel, request] { std::invoke(request, viewModel.delegate.lock()); };
         };
+        OLMainWindowBannerViewModel& banner = *window.mainWindowBannerViewModel;
         return {
             toggle(u"Corvex style"_s, window.applicationAppearanceViewModel->useCorvexUIStyle),
             toggle(u"No partner field in the toolbar"_s, window.instantConnectHidden),
@@ -86,8 +67,10 @@ private:
             page(u"Vantor page"_s, OLMainWindowTabIdentifierVantor),
             page(u"First-steps page"_s, OLMainWindowTabIdentifierOnboarding),
             menuSeparator(),
-            {.title = u"Announce the new look"_s, .action = asking(&OLMainWindowPrimeDelegate::showOldUIRemoved)},
-            {.title = u"Ask for feedback"_s, .action = asking(&OLMainWindowPrimeDelegate::showFeedback)},
+            {.title = u"Announce the new look"_s, .action = asking(window, &OLMainWindowPrimeDelegate::showOldUIRemoved)},
+            {.title = u"Ask for feedback"_s, .action = asking(window, &OLMainWindowPrimeDelegate::showFeedback)},
+            {.title = u"Ask for a sign-in"_s, .action = asking(banner, &OLMainWindowBannerDelegate::showLogin)},
+            {.title = u"Show the version"_s, .action = asking(banner, &OLMainWindowBannerDelegate::showAboutDialog)},
         };
     }
 

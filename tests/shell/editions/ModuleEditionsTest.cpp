@@ -124,6 +124,11 @@ TEST_F(ModuleEditionsTest, TheBadgeStaysUntilThePermissionsWindowClosesWithAllGr
     settle();
     const QImage badged = desktop->statusItem()->icon.pixmap(32).toImage();
 
+    host->outsideEvents->cause(u"Monochrome status icon"_s);
+    EXPECT_NE(desktop->statusItem()->icon.pixmap(32).toImage(), badged);
+    host->outsideEvents->cause(u"Coloured status icon"_s);
+    EXPECT_EQ(desktop->statusItem()->icon.pixmap(32).toImage(), badged);
+
     const QString warning = IDS_OSPERMISSION_MENU() + u" \u26A0\uFE0F"_s;
     chooseMenuItem(statusMenu(), {warning});
     const qsizetype windows = numberOfShownWindows();

@@ -3,6 +3,7 @@
 #include "core_ui/menus/OLMenu.h"
 #include "core_ui/menus/OLPullDownButton.h"
 #include "core_ui/sidebar/OLNavigationContainerView.h"
+#include "core_ui/controls/OLTabView.h"
 #include "core_ui/theme/Theme.h"
 #include "core_ui/toolbar/OLToolbar.h"
 #include "core_ui/windows/Application.h"
@@ -18,6 +19,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
+#include <QFileOpenEvent>
 #include <QLineEdit>
 
 namespace ol::test {
@@ -108,6 +110,53 @@ TEST_F(Prime, ASecondClickAbortsAndARefusalIsASheet)
     clickToolbarItem(toolbar(), connectButton);
     finishConnecting();
     EXPECT_EQ(shownBox().sheetParent, window());
+}
+
+TEST_F(Prime, OnlyTheVantorPageItselfDialsACamera)
+{
+    prime->viewModel->selectPage(OLMainWindowTabIdentifierVantor);
+    start();
+    QLineEdit* onPage = findField(find<OLTabView>(window()));
+    typeInto(onPage, u"555 123 987"_s);
+    pressKey(onPage, Qt::Key_Return);
+    prime->viewModel->selectPage(OLMainWindowTabIdentifierRemoteControl);
+    finishConnecting();
+    EXPECT_EQ(prime->supportSessions->numberOfSessions(), 1);
+
+    prime->viewModel->selectPage(OLMainWindowTabIdentifierVantor);
+    typeInto(partnerField(), u"555 123 987"_s);
+    clickToolbarItem(toolbar(), connectButton);
+    finishConnecting();
+    EXPECT_EQ(prime->supportSessions->numberOfSessions(), 1);
+    EXPECT_EQ(sessions(), 1U);
+}
+
+TEST_F(Prime, AGuestSeesThePresentersScreenAndAPresenterDoesNot)
+{
+    start();
+    prime->pages->meetings->joinMeeting(u"m12-345-678"_s, {}, {});
+    prime->pages->meetings->startPresentationMeeting({});
+    settle();
+    ASSERT_EQ(sessions(), 2U);
+    EXPECT_TRUE(prime->connections->connections().front()->screen);
+    EXPECT_FALSE(prime->connections->connections().back()->screen);
+}
+
+TEST_F(Prime, APartnerIsLetInOnlyWhileItIsOnlineAndInSight)
+{
+    start();
+    const QString incoming = u"Incoming remote control"_s;
+    prime->outsideEvents->cause(incoming);
+    EXPECT_EQ(sessions(), 1U);
+
+    prime->outsideEvents->cause(u"Go offline"_s);
+    prime->outsideEvents->cause(incoming);
+    EXPECT_EQ(sessions(), 0U);
+
+    prime->outsideEvents->cause(u"Go online"_s);
+    window()->orderOut();
+    prime->outsideEvents->cause(incoming);
+    EXPECT_EQ(sessions(), 0U);
 }
 
 TEST_F(Prime, TheToolbarFollowsTheHostAndKeepsWhatWasTyped)
@@ -227,7 +276,8 @@ TEST_F(Prime, OpensFilesByTheirExactExtension)
         EXPECT_FALSE(prime->userInterface->openFile(write(u"bad.olc"_s, content)));
         EXPECT_EQ(box.message, message);
     }
-    EXPECT_TRUE(prime->userInterface->openFile(write(u"good.olc"_s, "partner=555123987")));
+    QFileOpenEvent fromTheDesktop(write(u"good.olc"_s, "partner=555123987"));
+    QCoreApplication::sendEvent(qApp, &fromTheDesktop);
     EXPECT_EQ(sessions(), 1U);
 }
 
