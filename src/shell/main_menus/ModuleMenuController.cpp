@@ -8,8 +8,8 @@ namespace ol {
 
 namespace {
 
-class ModuleMenuController final : public EditionMenuController {
-public:
+class ModuleMenuController : public EditionMenuController {
+protected:
     ModuleMenuController(std::shared_ptr<OLUIMainMenuViewModel> viewModel, MainMenuServices services,
                          QString aboutTitle)
         : EditionMenuController(std::move(services), std::move(aboutTitle))
@@ -31,6 +31,22 @@ private:
     const std::shared_ptr<OLUIMainMenuViewModel> m_viewModel;
 };
 
+class OLUIMainMenuHelporaViewController final : public ModuleMenuController {
+public:
+    OLUIMainMenuHelporaViewController(std::shared_ptr<OLUIMainMenuHelporaViewModel> viewModel, MainMenuServices services)
+        : ModuleMenuController(std::move(viewModel), std::move(services), L10nGlobal::IDS_APP_MENU_ABOUT_HO)
+    {
+    }
+};
+
+class OLUIMainMenuMeetgateViewController final : public ModuleMenuController {
+public:
+    OLUIMainMenuMeetgateViewController(std::shared_ptr<OLUIMainMenuMeetgateViewModel> viewModel, MainMenuServices services)
+        : ModuleMenuController(std::move(viewModel), std::move(services), L10nGlobal::IDS_APP_MENU_ABOUT_MG)
+    {
+    }
+};
+
 } // namespace
 
 OLUIMainMenuHelporaViewControllerFactory::OLUIMainMenuHelporaViewControllerFactory(
@@ -42,8 +58,7 @@ OLUIMainMenuHelporaViewControllerFactory::OLUIMainMenuHelporaViewControllerFacto
 
 std::shared_ptr<OLMainMenuViewController> OLUIMainMenuHelporaViewControllerFactory::newMainMenuViewController()
 {
-    return make<ModuleMenuController>(m_viewModelFactory.newUIMainMenuHelporaViewModel(), m_services,
-                                      L10nGlobal::IDS_APP_MENU_ABOUT_HO);
+    return make<OLUIMainMenuHelporaViewController>(m_viewModelFactory.newUIMainMenuHelporaViewModel(), m_services);
 }
 
 OLUIMainMenuMeetgateViewControllerFactory::OLUIMainMenuMeetgateViewControllerFactory(
@@ -55,8 +70,7 @@ OLUIMainMenuMeetgateViewControllerFactory::OLUIMainMenuMeetgateViewControllerFac
 
 std::shared_ptr<OLMainMenuViewController> OLUIMainMenuMeetgateViewControllerFactory::newMainMenuViewController()
 {
-    return make<ModuleMenuController>(m_viewModelFactory.newUIMainMenuMeetgateViewModel(), m_services,
-                                      L10nGlobal::IDS_APP_MENU_ABOUT_MG);
+    return make<OLUIMainMenuMeetgateViewController>(m_viewModelFactory.newUIMainMenuMeetgateViewModel(), m_services);
 }
 
 } // namespace ol

@@ -96,11 +96,14 @@ MenuEntries windowItems()
     return items;
 }
 
-MenuEntry webPageItem(const QString& title, const QString& page, const QKeySequence& shortcut = {})
+void helpWebhelp()
 {
-    return {.title = title, .shortcut = shortcut, .action = [page] {
-                openAsURL(Addresses::current().onWebsite(page).toString());
-            }};
+    openAsURL(Addresses::current().onWebsite(L10nGlobal::IDS_SUPPORT_LINK).toString());
+}
+
+void helpWebsite()
+{
+    openAsURL(Addresses::current().onWebsite(L10nGlobal::IDS_HOMEPAGE_LINK_HELP).toString());
 }
 
 } // namespace
@@ -150,12 +153,12 @@ MenuEntry quitItem(MenuAction action)
 
 MenuEntry webHelpItem()
 {
-    return webPageItem(L10nGlobal::IDS_MAIN_MENU_WEB_HELP, L10nGlobal::IDS_SUPPORT_LINK, Qt::Key_F1);
+    return {.title = L10nGlobal::IDS_MAIN_MENU_WEB_HELP, .shortcut = Qt::Key_F1, .action = [] { helpWebhelp(); }};
 }
 
 MenuEntry websiteItem()
 {
-    return webPageItem(L10nGlobal::IDS_MAIN_MENU_WEBSITE, L10nGlobal::IDS_HOMEPAGE_LINK_HELP);
+    return {.title = L10nGlobal::IDS_MAIN_MENU_WEBSITE, .action = [] { helpWebsite(); }};
 }
 
 } // namespace ol

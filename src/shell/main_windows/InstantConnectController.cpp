@@ -46,15 +46,15 @@ void InstantConnectController::setHidden(bool hidden)
 
 void InstantConnectController::insertField()
 {
-    QLineEdit* field =
+    QLineEdit* instantConnectID =
         ui::named(ui::textField(L10nGlobal::IDS_TOPMENU_INPUT_EMPTY_TEXT), L10nGlobal::IDS_TOPMENU_PARTNER_ID);
-    bindText(field, m_idString);
-    onReturn(field, [this] {
+    bindText(instantConnectID, m_idString);
+    onReturn(instantConnectID, [this] {
         if (instantConnectEnabled())
             connectOrAbort(OLConnectionMode::RemoteControl);
     });
     m_toolbar->addItem(
-        {.identifier = partnerIdItem, .type = ToolbarItemType::View, .view = field, .width = fieldWidth});
+        {.identifier = partnerIdItem, .type = ToolbarItemType::View, .view = instantConnectID, .width = fieldWidth});
 }
 
 void InstantConnectController::insertButton()

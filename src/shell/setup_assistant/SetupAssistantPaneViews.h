@@ -9,11 +9,15 @@
 namespace ol::ui {
 
 /// A picture above a few sentences.
-struct SetupAssistantTextPaneView {
-    OLImageView* picture = imageView(Metric::HeroIcon);
-    QLabel* textView = centeredText(paragraph());
+inline QWidget* setupAssistantCard(const QIcon& picture, QLabel* text)
+{
+    return Card{stretch, centered(imageView(picture, Metric::HeroIcon)), centeredText(text), stretch}.gap(Gap::Medium);
+}
 
-    QWidget* root = Card{stretch, centered(picture), textView, stretch}.gap(Gap::Medium);
+struct OLSetupAssistantWelcomePaneView {
+    QLabel* textView = paragraph(L10nGlobal::IDS_SETUPASSISTANT_WELCOMETEXT);
+
+    QWidget* root = setupAssistantCard(applicationIcon(), textView);
 };
 
 struct OLSetupAssistantPasswordPaneView {
@@ -32,6 +36,12 @@ struct OLSetupAssistantPasswordPaneView {
             stretch,
         }
             .gap(Gap::Medium);
+};
+
+struct OLSetupAssistantFinishPaneView {
+    QLabel* textView = paragraph(L10nGlobal::IDS_SETUPASSISTANT_FINISHTEXT);
+
+    QWidget* root = setupAssistantCard(icon(QStringLiteral("check_circle"), ColorRole::Good), textView);
 };
 
 } // namespace ol::ui

@@ -10,14 +10,6 @@ namespace {
 
 constexpr qsizetype shortestPassword = 6;
 
-QWidget* textPane(const QIcon& picture, const QString& text)
-{
-    const ui::SetupAssistantTextPaneView view;
-    view.picture->setIcon(picture);
-    view.textView->setText(text);
-    return view.root;
-}
-
 /// Empty for a password that will do.
 QString complaintAbout(const QString& password, const QString& confirmation)
 {
@@ -37,7 +29,7 @@ QString OLSetupAssistantWelcomePaneViewController::paneTitle() const
 
 QWidget* OLSetupAssistantWelcomePaneViewController::loadView()
 {
-    return textPane(applicationIcon(), L10nGlobal::IDS_SETUPASSISTANT_WELCOMETEXT);
+    return ui::OLSetupAssistantWelcomePaneView().root;
 }
 
 OLSetupAssistantPasswordPaneViewController::OLSetupAssistantPasswordPaneViewController(
@@ -128,7 +120,7 @@ QString OLSetupAssistantFinishPaneViewController::forwardButtonTitle() const
 
 QWidget* OLSetupAssistantFinishPaneViewController::loadView()
 {
-    return textPane(icon(u"check_circle"_s, ColorRole::Good), L10nGlobal::IDS_SETUPASSISTANT_FINISHTEXT);
+    return ui::OLSetupAssistantFinishPaneView().root;
 }
 
 } // namespace ol
