@@ -13,6 +13,8 @@ public:
     static OLMainWindowStatusViewModelFactory factory();
 
     Observable<Connectivity> connectivity{Connectivity::Online};
+    /// True in a customised window, which is light whatever the theme.
+    Observable<bool> standsOnLightGround;
 
 private:
     void didConstruct() override;

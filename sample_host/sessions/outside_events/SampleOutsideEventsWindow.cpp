@@ -31,7 +31,7 @@ struct OutsideEventsWindow {
 
     QWidget* root =
         Column{
-            Column{heading(windowTitle), note(u"Cause here what would come over the network."_s)}
+            Column{heading(windowTitle), note(u"Cause here what would come from the network or the desktop."_s)}
                 .gap(Gap::Tiny)
                 .margins(Gap::Window, Gap::Large),
             grow(Scroll(groups)),

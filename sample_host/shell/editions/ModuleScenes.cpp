@@ -1,10 +1,14 @@
 #include "core_ui/controllers/OLWindowController.h"
+#include "core_ui/desktop/DesktopTexts.h"
 #include "core_ui/menus/MainMenu.h"
 #include "core_ui/menus/OLMenu.h"
 #include "sample_host/shell/editions/SampleModuleHost.h"
 #include "sample_host/ui_base/SampleCustomization.h"
+#include "shell/main_windows/ModuleWindowTexts.h"
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace ol::sample {
 
@@ -42,6 +46,33 @@ void showManagedKeeper(Stage& stage)
     viewModel->passwordFieldHidden.set(true);
     viewModel->showsRequestHelpView.set(false);
     viewModel->updateViewModel->updateAvailable.set(true);
+}
+
+/// Does nothing where there is no such button.
+void press(const QString& title)
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isVisible() && button->text() == title)
+            return button->click();
+    }
+}
+
+auto askingKeeperForHelp(Connectivity connectivity)
+{
+    return [connectivity](Stage& stage) {
+        const auto host = make<SampleModuleHost>();
+        host->statusViewModel->connectivity.set(connectivity);
+        host->startKeeper(stage);
+        host->userInterface->showMainWindow();
+        press(L10nGlobal::IDS_KEEPER_REQUEST_HELP);
+    };
+}
+
+void showKeeperStatusMenu(Stage& stage)
+{
+    make<SampleModuleHost>()->startKeeper(stage);
+    stage.settle();
+    press(L10nGlobal::IDS_STATUS_ITEM_MENU);
 }
 
 std::shared_ptr<SamplePromptaidViewModel> showPromptaid(Stage& stage)
@@ -91,6 +122,9 @@ const Scenes scenes{
     {u"shell/keeper"_s, showKeeper},
     {u"shell/keeper/customized"_s, [](Stage& stage) { customize(*showKeeper(stage)->customizationProperties); }},
     {u"shell/keeper/managed"_s, showManagedKeeper},
+    {u"shell/keeper/request_help"_s, askingKeeperForHelp(Connectivity::Online)},
+    {u"shell/keeper/help_unreachable"_s, askingKeeperForHelp(Connectivity::Offline)},
+    {u"shell/keeper/status_menu"_s, showKeeperStatusMenu},
     menuScene(u"shell/keeper/menu"_s, &SampleModuleHost::startKeeper, 0),
 
     {u"shell/promptaid"_s, showPromptaid},

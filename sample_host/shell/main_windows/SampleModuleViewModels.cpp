@@ -4,6 +4,30 @@
 
 namespace ol::sample {
 
+namespace {
+
+/// Cannot reach the support service while the computer is not online.
+class KeeperRequestHelpViewModel final : public SampleRequestHelpViewModel {
+public:
+    explicit KeeperRequestHelpViewModel(std::shared_ptr<SampleStatusViewModel> status)
+        : m_status(std::move(status))
+    {
+    }
+
+    void initializeSupportSessionWithCompletionHandler(Completion<OLInitializeSupportSessionError> completion) override
+    {
+        if (m_status->connectivity.get() == Connectivity::Online)
+            SampleRequestHelpViewModel::initializeSupportSessionWithCompletionHandler(std::move(completion));
+        else
+            dispatchAsync(this, [completion] { completion(tl::unexpected(OLInitializeSupportSessionError::Failed)); });
+    }
+
+private:
+    const std::shared_ptr<SampleStatusViewModel> m_status;
+};
+
+} // namespace
+
 SampleHelporaViewModel::SampleHelporaViewModel(const SampleHost& host)
     : SampleModuleViewModel(host)
 {
@@ -15,7 +39,7 @@ SampleKeeperViewModel::SampleKeeperViewModel(const SampleHost& host)
 {
     rcViewModel = host.rcViewModel;
     updateViewModel = host.updateViewModel;
-    requestHelpViewModel.set(make<SampleRequestHelpViewModel>());
+    requestHelpViewModel.set(make<KeeperRequestHelpViewModel>(host.statusViewModel));
     showsRequestHelpView.set(true);
 
     hostInfoViewModel = make<OLHostInfoViewModel>();

@@ -5,7 +5,9 @@
 #include "sample_host/shell/prime/SamplePrime.h"
 #include "sample_host/support/Scene.h"
 
+#include <QDir>
 #include <QMenuBar>
+#include <QTemporaryFile>
 
 namespace ol::sample {
 namespace {
@@ -64,6 +66,13 @@ void withholdPermission(SamplePrime& host)
     host.host->systemPermissions->permissions.last().status = OLOSPermissionStatus::Denied;
 }
 
+void openDamagedFile(SamplePrime& host)
+{
+    QTemporaryFile empty(QDir::temp().filePath(u"XXXXXX."_s + SampleDocuments::controlFileExtension));
+    if (empty.open())
+        host.userInterface->openFile(empty.fileName());
+}
+
 void showTouchBar(Stage& stage)
 {
     Observable<bool>& hasTouchBar = Desktop::current().hasTouchBar;
@@ -93,6 +102,9 @@ const Scenes scenes{
                                     })},
     {u"shell/prime/new_look"_s,
      prime({}, [](SamplePrime& host) { host.viewModel->delegate.lock()->showOldUIRemoved(); })},
+    {u"shell/prime/damaged_file"_s, prime({}, openDamagedFile)},
+    {u"shell/prime/update"_s, prime({}, [](SamplePrime& host) { host.host->updateViewModel->showUpdateDialog(); })},
+    {u"shell/prime/unattended_access"_s, prime({}, [](SamplePrime& host) { host.menuViewModel->setupUnattendedAccess(); })},
     {u"shell/prime/status_item"_s, prime([](SamplePrime& host) { host.menuViewModel->showStatusBarItem.set(true); })},
     {u"shell/prime/menu/application"_s, menu(u"Orvalink"_s)},
     {u"shell/prime/menu/connection"_s, menu(u"Connection"_s)},

@@ -229,8 +229,10 @@ void SamplePrime::carryOut(SampleAccount::Action action, const Entry& entry, con
 void SamplePrime::followInvitation(SampleOutsideEvents::Invitation invitation, const QString& sender) const
 {
     using enum SampleOutsideEvents::Invitation;
-    if (invitation == RemoteControl || invitation == ForwardedSession)
+    if (invitation == RemoteControl)
         connections->controlComputer({.name = sender});
+    else if (invitation == ForwardedSession)
+        supportSessions->openAugmentedRealitySession(sender);
     else
         pages->meetings->joinMeeting(u"m40-518-226"_s, {}, {});
 }
