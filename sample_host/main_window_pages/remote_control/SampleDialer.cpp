@@ -162,7 +162,8 @@ SampleDialer::SampleDialer(std::shared_ptr<SampleAccount> account)
     recentPartners.set(items);
 }
 
-void SampleDialer::dial(const QString& typed, OLConnectionMode mode, ErrorCompletion completion, OLConnectionInitiator initiator)
+void SampleDialer::dial(const QString& typed, OLConnectionMode mode, ErrorCompletion completion,
+                        OLConnectionInitiator initiator)
 {
     const QString identifier = withoutSpaces(typed);
     if (const auto error = refusal(identifier)) {

@@ -33,7 +33,9 @@ OLMainWindowStatusViewModelFactory SampleStatusViewModel::factory()
 
 void SampleStatusViewModel::didConstruct()
 {
-    const auto currentStatus = [this] { return statusOf(connectivity.get(), standsOnLightGround.get() ? Appearance::Light : Theme::appearance().get()); };
+    const auto currentStatus = [this] {
+        return statusOf(connectivity.get(), standsOnLightGround.get() ? Appearance::Light : Theme::appearance().get());
+    };
     observe(this, currentStatus, [this](const Status& status) {
         statusColor.set(status.color);
         statusMessage.set(status.message);

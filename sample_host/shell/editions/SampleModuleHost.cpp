@@ -129,7 +129,8 @@ OLUIMainFactoryHelpora::Factories SampleModuleHost::supportModuleFactories() con
     };
 }
 
-void SampleModuleHost::startSupportModule(Stage& stage, const OLUIMainFactoryHelpora& root, const OLMainWindowModuleViewModel& window)
+void SampleModuleHost::startSupportModule(Stage& stage, const OLUIMainFactoryHelpora& root,
+                                          const OLMainWindowModuleViewModel& window)
 {
     outsideEvents->invitationAccepted.listen(this, [this](SampleOutsideEvents::Invitation, const QString& sender) {
         connections->controlComputer({.name = sender});
@@ -140,7 +141,8 @@ void SampleModuleHost::startSupportModule(Stage& stage, const OLUIMainFactoryHel
     mainUI->activate();
 }
 
-void SampleModuleHost::run(Stage& stage, const std::shared_ptr<MainUserInterface>& mainUI, const OLMainWindowModuleViewModel& window)
+void SampleModuleHost::run(Stage& stage, const std::shared_ptr<MainUserInterface>& mainUI,
+                           const OLMainWindowModuleViewModel& window)
 {
     UISessionServices services = SampleConnections::sampleServices();
     services.grabbingConfiguration = grabbingConfiguration;

@@ -27,7 +27,8 @@ public:
 
 private:
     OLUIMainFactoryHelpora::Factories supportModuleFactories() const;
-    void startSupportModule(Stage& stage, const OLUIMainFactoryHelpora& root, const OLMainWindowModuleViewModel& window);
+    void startSupportModule(Stage& stage, const OLUIMainFactoryHelpora& root,
+                            const OLMainWindowModuleViewModel& window);
     void run(Stage& stage, const std::shared_ptr<MainUserInterface>& mainUI, const OLMainWindowModuleViewModel& window);
 };
 

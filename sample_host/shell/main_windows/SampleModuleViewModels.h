@@ -21,8 +21,10 @@ public:
         this->statusViewModel = host.statusViewModel;
         this->visibilityViewModel = make<OLMainWindowVisibilityViewModel>();
         this->customizationProperties = make<Customization>();
-        observe(host.statusViewModel.get(), [customization = this->customizationProperties] { return customization->hasCustomProperties.get(); },
-                [&isLight = host.statusViewModel->standsOnLightGround](bool isCustom) { isLight.set(isCustom); });
+        observe(
+            host.statusViewModel.get(),
+            [customization = this->customizationProperties] { return customization->hasCustomProperties.get(); },
+            [&isLight = host.statusViewModel->standsOnLightGround](bool isCustom) { isLight.set(isCustom); });
     }
 
     void terminateApp() override { Application::terminate(); }

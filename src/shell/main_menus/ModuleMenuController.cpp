@@ -33,7 +33,8 @@ private:
 
 class OLUIMainMenuHelporaViewController final : public ModuleMenuController {
 public:
-    OLUIMainMenuHelporaViewController(std::shared_ptr<OLUIMainMenuHelporaViewModel> viewModel, MainMenuServices services)
+    OLUIMainMenuHelporaViewController(std::shared_ptr<OLUIMainMenuHelporaViewModel> viewModel,
+                                      MainMenuServices services)
         : ModuleMenuController(std::move(viewModel), std::move(services), L10nGlobal::IDS_APP_MENU_ABOUT_HO)
     {
     }
@@ -41,7 +42,8 @@ public:
 
 class OLUIMainMenuMeetgateViewController final : public ModuleMenuController {
 public:
-    OLUIMainMenuMeetgateViewController(std::shared_ptr<OLUIMainMenuMeetgateViewModel> viewModel, MainMenuServices services)
+    OLUIMainMenuMeetgateViewController(std::shared_ptr<OLUIMainMenuMeetgateViewModel> viewModel,
+                                       MainMenuServices services)
         : ModuleMenuController(std::move(viewModel), std::move(services), L10nGlobal::IDS_APP_MENU_ABOUT_MG)
     {
     }
