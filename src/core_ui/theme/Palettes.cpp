@@ -27,7 +27,8 @@ constexpr std::array roleColors{
     RoleColors{ColorRole::TertiaryText, u"TertiaryText", QPalette::PlaceholderText, 0xFF66727F, 0xFF8794A3},
     RoleColors{ColorRole::Accent, u"Accent", QPalette::Link, 0xFF0F766E, 0xFF2DD4BF},
     RoleColors{ColorRole::TextOnAccent, u"TextOnAccent", QPalette::BrightText, 0xFFFFFFFF, 0xFF062824},
-    RoleColors{ColorRole::Selection, u"Selection", QPalette::Highlight, 0xFFD5EBE8, 0xFF173A38},
+    // Not Highlight, which marks selected text and has to be stronger. No widget draws in LinkVisited.
+    RoleColors{ColorRole::Selection, u"Selection", QPalette::LinkVisited, 0xFFD5EBE8, 0xFF173A38},
     RoleColors{ColorRole::Hover, u"Hover", QPalette::Midlight, 0x80D5EBE8, 0x80173A38},
     RoleColors{ColorRole::Good, u"Good", QPalette::NoRole, 0xFF15803D, 0xFF4ADE80},
     RoleColors{ColorRole::Warning, u"Warning", QPalette::NoRole, 0xFFB45309, 0xFFFBBF24},
@@ -73,7 +74,7 @@ void completeForStockWidgets(QPalette& palette)
     palette.setColor(QPalette::Button, surface);
     palette.setColor(QPalette::ToolTipBase, surface);
     palette.setColor(QPalette::ToolTipText, text);
-    palette.setColor(QPalette::LinkVisited, Theme::color(ColorRole::Accent, palette));
+    palette.setColor(QPalette::Highlight, Theme::mix(surface, Theme::color(ColorRole::Accent, palette), 0.35));
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, text);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText,
