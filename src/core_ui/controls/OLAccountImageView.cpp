@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+#include <algorithm>
+
 namespace ol {
 namespace {
 
@@ -111,6 +113,10 @@ void paintAccountImage(QPainter& painter, const QRect& rect, const AccountImage&
 
 QString initialsOf(const QString& name)
 {
+    // An identifier that stands in for a name has none.
+    if (std::ranges::none_of(name.toUcs4(), [](char32_t character) { return QChar::isLetter(character); }))
+        return {};
+
     QStringList initials;
     for (const QString& word : name.simplified().split(u' ')) {
         if (const QString initial = initialOf(word); !initial.isEmpty())

@@ -70,6 +70,7 @@ TEST_F(ControlsTest, InitialsComeFromTheFirstAndTheLastWord)
         {u"e\u0301mile"_s, u"E\u0301"_s},
         {u"\U00020BB7田"_s, u"\U00020BB7"_s},
         {u"?!"_s, {}},
+        {u"555 123 987"_s, {}},
         {{}, {}},
     };
     for (const auto& [name, initials] : cases)
