@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <optional>
 
 namespace ol {
 
@@ -17,17 +18,58 @@ namespace {
 constexpr int LongListRowCount = 1000;
 constexpr std::chrono::milliseconds LongListLayoutPause(50);
 
+/// Knows the row under the pointer. A table itself would light only the cell.
+class RowHover : public QObject {
+public:
+    explicit RowHover(QTableView* table)
+        : m_table(table)
+    {
+        table->viewport()->installEventFilter(this);
+    }
+
+    bool isOver(const QRect& cell) const { return m_y && *m_y >= cell.top() && *m_y <= cell.bottom(); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverMove)
+            moveTo(static_cast<QHoverEvent*>(event)->position().toPoint().y());
+        else if (event->type() == QEvent::HoverLeave || event->type() == QEvent::Leave)
+            moveTo(std::nullopt);
+        return false;
+    }
+
+private:
+    int row() const { return m_y ? m_table->rowAt(*m_y) : -1; }
+
+    void moveTo(std::optional<int> y)
+    {
+        const int before = row();
+        m_y = y;
+        if (row() != before)
+            m_table->viewport()->update();
+    }
+
+    QTableView* const m_table;
+    std::optional<int> m_y;
+};
+
 /// Draws a cell in its column's colour role and alignment, on one line.
 class CellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellDelegate(QTableView* table)
+        : QStyledItemDelegate(table)
+        , m_hover(table)
+    {
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const auto* model = static_cast<const ListModelBase*>(index.model());
         const ListColumnLayout& layout = model->columnLayouts()[size_t(index.column())];
         const bool isEnabled = option.state & QStyle::State_Enabled;
-        option.widget->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
+        QStyleOptionViewItem panel = option;
+        panel.state.setFlag(QStyle::State_MouseOver, m_hover.isOver(option.rect));
+        option.widget->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &panel, painter, option.widget);
         QRect box = option.rect.adjusted(Gap::Small, 0, -Gap::Small, 0);
 
         if (const auto icon = index.data(Qt::DecorationRole).value<QIcon>(); !icon.isNull()) {
@@ -49,6 +91,9 @@ public:
     {
         editor->setGeometry(option.rect);
     }
+
+private:
+    RowHover m_hover;
 };
 
 } // namespace
