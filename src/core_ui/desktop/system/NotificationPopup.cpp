@@ -64,6 +64,7 @@ void NotificationPopup::setNotification(const DesktopNotification& notification)
 {
     m_notification = notification;
     setAccessibleName(notification.title);
+    setWindowTitle(notification.title);
     setAccessibleDescription(notification.text);
     m_view->picture->setIcon(pictureOf(notification));
     m_view->titleLabel->setText(notification.title.simplified());
