@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace ol {
 namespace {
@@ -15,13 +16,13 @@ using WindowFocusTest = UiTest;
 
 bool becomesKey(OLWindow* window)
 {
-    return QTest::qWaitFor([window] { return window->isKeyWindow(); });
+    return waitUntil([window] { return window->isKeyWindow(); });
 }
 
 /// Whether the screen comes to show the background colour of `window` at its centre.
 bool comesToBeOnTop(OLWindow* window)
 {
-    return QTest::qWaitFor([window] {
+    return waitUntil([window] {
         const QPoint center = window->geometry().center();
         const QImage pixel = window->screen()->grabWindow(0, center.x(), center.y(), 1, 1).toImage();
         return pixel.pixelColor(0, 0) == window->backgroundColor();
@@ -64,12 +65,12 @@ TEST_F(WindowFocusTest, ShowingRestoresAMinimisedWindowWhoseViewNeverDisappeared
     ASSERT_TRUE(becomesKey(window));
 
     window->miniaturize();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->isKeyWindow(); }));
+    ASSERT_TRUE(waitUntil([window] { return !window->isKeyWindow(); }));
     EXPECT_FALSE(controller->isWindowVisible());
 
     controller->showWindow();
     EXPECT_TRUE(becomesKey(window));
-    EXPECT_TRUE(QTest::qWaitFor([window] { return window->isOnScreen(); }));
+    EXPECT_TRUE(waitUntil([window] { return window->isOnScreen(); }));
     EXPECT_THAT(content->log, testing::ElementsAre("load", "appear"));
 }
 
@@ -95,7 +96,7 @@ TEST_F(WindowFocusTest, PersistentPopoverLeavesTheKeyboardWhereItIs)
 
     const auto popover = make<OLPopover>(make<probes::View>(), OLPopover::Behavior::Persistent);
     popover->showRelativeToRect({}, host->ui->ok, Qt::RightEdge);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popover->window()));
+    ASSERT_TRUE(waitUntil([&] { return popover->window()->windowHandle()->isExposed(); }));
     settle();
     EXPECT_EQ(QApplication::focusWidget(), host->ui->field);
 }

@@ -106,8 +106,12 @@ void OLWindow::closeWithResult(DialogResult result)
     m_private->state = Private::State::Closing;
     m_private->sheets.cancelAll();
     Q_EMIT willClose();
+    const QPointer<OLWindow> nextKeyWindow = isKeyWindow() ? sheetParent() : nullptr;
     orderOut();
     endModality();
+    // A window manager does not always give the keyboard back by itself.
+    if (nextKeyWindow && nextKeyWindow->isOnScreen())
+        nextKeyWindow->activateWindow();
     m_private->state = Private::State::Closed;
 
     // It leaves the queue first, so that whoever hears of its end can begin it anew.
