@@ -3,8 +3,8 @@
 #include "core_ui/desktop/Desktop.h"
 #include "core_ui/windows/Application.h"
 #include "core_ui/windows/OLWindow.h"
-#include "foundation/MainQueue.h"
 #include "sample_host/augmented_reality/SampleCamera.h"
+#include "sample_host/support/Answers.h"
 
 #include <QScreen>
 
@@ -17,7 +17,7 @@ namespace {
 template <typename Failure>
 void answer(QObject* owner, OLARCompletion<Failure> completion, std::optional<Failure> failure, Callback<void()> work)
 {
-    dispatchAsync(owner, [completion, failure, work] {
+    respond(owner, [completion, failure, work] {
         if (failure) {
             completion(tl::unexpected(*failure));
             return;

@@ -1,6 +1,7 @@
 #include "sample_host/os_permissions/SampleOSPermissions.h"
 
 #include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -13,7 +14,7 @@ SampleOSPermissionsViewModel::SampleOSPermissionsViewModel(std::shared_ptr<Sampl
 
 void SampleOSPermissionsViewModel::updateStatusWithReadyCallback(Callback<void(OLOSPermissionsOverallStatus)> ready)
 {
-    dispatchAsync(this, [this, ready] {
+    respond(this, [this, ready] {
         permissions.set(m_system->permissions);
         ready(overallStatusOf(permissions()));
     });

@@ -1,6 +1,6 @@
 #include "sample_host/session_base/SampleSession.h"
 
-#include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/ui_base/SampleAccountPictures.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 
@@ -20,7 +20,7 @@ public:
     void leaveSessionWithType(OLLeaveSessionType) override
     {
         m_session->hasLeft.set(true);
-        dispatchAsync([session = m_session] { session->didLeave.take()(); });
+        respond([session = m_session] { session->didLeave.take()(); });
     }
 
 protected:
@@ -37,7 +37,7 @@ class VoipViewModel : public Object, public OLLocalVoIPViewModel {
 public:
     void toggleMicrophone(Callback<void(OLLocalVoipResult)> completionHandler) override
     {
-        dispatchAsync(this, [this, completionHandler] {
+        respond(this, [this, completionHandler] {
             microphoneState.set(microphoneState() == OLMicrophoneState::On ? OLMicrophoneState::Off
                                                                            : OLMicrophoneState::On);
             completionHandler(OLLocalVoipResult::Success);
@@ -139,7 +139,7 @@ public:
 
     void toggleCamera(Callback<void(const Result<>&)> completionHandler) override
     {
-        dispatchAsync(this, [this, completionHandler] {
+        respond(this, [this, completionHandler] {
             isCameraOn.set(!isCameraOn());
             completionHandler(Result<>());
         });

@@ -1,7 +1,7 @@
 #include "sample_host/ui_base/SampleAccountPictures.h"
 
-#include "foundation/MainQueue.h"
 #include "foundation/Object.h"
+#include "sample_host/support/Answers.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -55,7 +55,7 @@ public:
     void loadAccountPictureWithAccountId(quint64 accountId, const std::optional<QString>&, int size,
                                          ReturnCallback returnCallback) override
     {
-        dispatchAsync(this, [=] { returnCallback({accountPicture(accountId, size)}); });
+        respond(this, [=] { returnCallback({accountPicture(accountId, size)}); });
     }
 
     std::optional<QUrl> accountPictureFileURLWithAccountId(quint64 accountId, const std::optional<QString>&,

@@ -2,6 +2,7 @@
 
 #include "core_ui/desktop/Desktop.h"
 #include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -140,7 +141,7 @@ OLScheduledMeetingViewModelFactory SampleScheduledMeetings::factory()
 
 void SampleScheduledMeetings::startScheduledMeeting(const Meeting& meeting, Callback<void()> completionHandler)
 {
-    dispatchAsync([meeting, completionHandler] {
+    respond([meeting, completionHandler] {
         Desktop::current().showNotification(
             {.key = meeting->meetingID.get(), .title = u"Your meeting has started"_s, .text = meeting->subject.get()});
         completionHandler();
@@ -149,13 +150,13 @@ void SampleScheduledMeetings::startScheduledMeeting(const Meeting& meeting, Call
 
 void SampleScheduledMeetings::deleteScheduledMeeting(const Meeting& meeting)
 {
-    dispatchAsync(this, [this, meeting] { meetings.removeOne(meeting); });
+    respond(this, [this, meeting] { meetings.removeOne(meeting); });
 }
 
 void SampleScheduledMeetings::inviteToScheduledMeeting(const Meeting& meeting,
                                                        Callback<void(const OLMeetingInvitation&)> callback)
 {
-    dispatchAsync([stored = std::static_pointer_cast<StoredMeeting>(meeting), callback] {
+    respond([stored = std::static_pointer_cast<StoredMeeting>(meeting), callback] {
         callback({.meetingId = stored->meetingID.get(),
                   .meetingPassword = stored->details.password,
                   .subject = stored->subject.get(),

@@ -1,6 +1,6 @@
 #include "sample_host/dialogs/remote_printing/SamplePrintAction.h"
 
-#include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -40,7 +40,7 @@ void SamplePrintAction::cancel()
 void SamplePrintAction::finish(const QString& outcome)
 {
     // The sheet lets go of the job as it closes.
-    dispatchAsync([self = sharedFrom(this), outcome] {
+    respond([self = sharedFrom(this), outcome] {
         self->didFinish(outcome);
         self->operationFinishedCallback();
     });

@@ -1,8 +1,8 @@
 #include "sample_host/dialogs/request_help/SampleRequestHelpViewModel.h"
 
 #include "dialogs/web_chat/OLWebChatWindowController.h"
-#include "foundation/MainQueue.h"
 #include "sample_host/dialogs/web_chat/SampleWebChat.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/ui_base/SampleWindowProtection.h"
 
 namespace ol::sample {
@@ -16,7 +16,7 @@ SampleRequestHelpViewModel::SampleRequestHelpViewModel()
 void SampleRequestHelpViewModel::initializeSupportSessionWithCompletionHandler(
     Completion<OLInitializeSupportSessionError> completionHandler)
 {
-    dispatchAsync(this, [this, completionHandler] {
+    respond(this, [this, completionHandler] {
         sessionInitialized.set(true);
         completionHandler({});
     });
@@ -25,7 +25,7 @@ void SampleRequestHelpViewModel::initializeSupportSessionWithCompletionHandler(
 void SampleRequestHelpViewModel::createNewSupportSessionWithName(
     const QString& name, const QString& description, Completion<OLCreateNewSupportSessionError> completionHandler)
 {
-    dispatchAsync(this, [=, this] {
+    respond(this, [=, this] {
         if (name.trimmed().isEmpty()) {
             completionHandler(tl::unexpected(OLCreateNewSupportSessionError::Failed));
             return;
@@ -40,7 +40,7 @@ void SampleRequestHelpViewModel::createNewSupportSessionWithName(
 void SampleRequestHelpViewModel::deleteSessionWithCompletionHandler(
     Completion<OLDeleteSupportSessionError> completionHandler)
 {
-    dispatchAsync(this, [this, completionHandler] {
+    respond(this, [this, completionHandler] {
         if (withdrawalsLeft == 0) {
             completionHandler(tl::unexpected(OLDeleteSupportSessionError::TooManyDeleted));
             return;

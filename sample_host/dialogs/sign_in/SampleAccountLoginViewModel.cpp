@@ -1,7 +1,7 @@
 #include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
 
-#include "foundation/MainQueue.h"
 #include "sample_host/dialogs/sign_in/SampleSSOBrowserViewModel.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -107,7 +107,7 @@ QString SampleAccountLoginViewModel::address() const
 void SampleAccountLoginViewModel::askServer(Callback<void()> answer)
 {
     loginWindowState.set(State::LoggingIn);
-    dispatchAsync(this, [this, answer] {
+    respond(this, [this, answer] {
         if (loginWindowState.get() == State::LoggingIn)
             answer();
     });

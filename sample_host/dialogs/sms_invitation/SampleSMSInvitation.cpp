@@ -1,7 +1,7 @@
 #include "sample_host/dialogs/sms_invitation/SampleSMSInvitation.h"
 
 #include "core_ui/desktop/Desktop.h"
-#include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -27,7 +27,7 @@ public:
     createServiceCaseWithServiceCaseCreatedCallback(Callback<void(const std::optional<QString>&)> created,
                                                     Callback<void(const std::optional<Error>&)> completion) override
     {
-        dispatchAsync([created, completion, number = m_nextNumber++] {
+        respond([created, completion, number = m_nextNumber++] {
             completion(std::nullopt);
             created(u"s27-604-%1"_s.arg(number));
         });
@@ -82,7 +82,7 @@ SampleSMSInvitationViewModel::SampleSMSInvitationViewModel(const QString& identi
 
 void SampleSMSInvitationViewModel::sendInvite(const QString&, Callback<void(const SendResult&)> completionHandler)
 {
-    dispatchAsync(this, [this, completionHandler] {
+    respond(this, [this, completionHandler] {
         if (const auto code = failureFor(recipientText.get()))
             completionHandler(tl::unexpected(SMSInvitationError{*code, serviceCaseType.get()}));
         else

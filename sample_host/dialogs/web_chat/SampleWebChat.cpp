@@ -1,6 +1,7 @@
 #include "sample_host/dialogs/web_chat/SampleWebChat.h"
 
 #include "core_ui/desktop/Desktop.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/ui_base/web/SamplePage.h"
 
 namespace ol::sample {
@@ -126,14 +127,15 @@ QVariant SampleWebChat::handlePageCall(const QString& name, const QVariantList& 
         post(message(u"mine"_s, text));
         m_reply.start(this, replyTime, [this] { receive(u"Thanks. Give me a moment to look into that."_s); });
     } else if (name == u"sendFiles") {
-        host->selectFilesToSendWithResponseCallback(weakCallback(this, [this](const QList<QUrl>& files) {
+        host->selectFilesToSendWithResponseCallback(answeredOnce(weakCallback(this, [this](const QList<QUrl>& files) {
             for (const QUrl& file : files)
                 postFile(file, std::nullopt);
-        }));
+        })));
     } else if (name == u"attach") {
         host->selectFilesToAttachWithResponseCallback(weakCallback(this, &SampleWebChat::postFile));
     } else if (name == u"invite") {
-        host->inviteContactToChatWithExcludedIds(m_invitedIds, weakCallback(this, &SampleWebChat::addMembers));
+        host->inviteContactToChatWithExcludedIds(m_invitedIds,
+                                                 answeredOnce(weakCallback(this, &SampleWebChat::addMembers)));
     } else if (const QUrl file = m_files.value(arguments.value(0).toInt()); name == u"reveal" && !file.isEmpty()) {
         host->revealInFinderWithUrl(file);
     }

@@ -1,11 +1,11 @@
 #include "sample_host/main_window_pages/account/SampleAccountPage.h"
 
-#include "foundation/MainQueue.h"
 #include "foundation/Object.h"
 #include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
 #include "sample_host/partner_list/account/SampleAccount.h"
 #include "sample_host/partner_list/detail/SampleItemDetails.h"
 #include "sample_host/partner_list/notifications/SampleNotificationCenterViewModel.h"
+#include "sample_host/support/Answers.h"
 #include "view_models/main_window_pages/placeholder/OLGlobalAccountStateViewModel.h"
 
 namespace ol::sample {
@@ -31,7 +31,7 @@ public:
 
     void signOut() override
     {
-        dispatchAsync(this, [this] { m_login->signOut(); });
+        respond(this, [this] { m_login->signOut(); });
     }
 
 private:

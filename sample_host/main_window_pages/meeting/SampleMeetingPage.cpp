@@ -1,10 +1,10 @@
 #include "sample_host/main_window_pages/meeting/SampleMeetingPage.h"
 
 #include "core_ui/desktop/Desktop.h"
-#include "foundation/MainQueue.h"
 #include "foundation/Strings.h"
 #include "sample_host/dialogs/meetings/SampleMeetings.h"
 #include "sample_host/partner_list/account/SampleAccount.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/ui_base/SampleMailInvitation.h"
 
 #include <QRegularExpression>
@@ -68,7 +68,7 @@ void SampleMeetingService::startVideoChat(Completion completion)
 
 void SampleMeetingService::start(const QString& title, const Completion& completion)
 {
-    dispatchAsync(this, [this, title, completion] {
+    respond(this, [this, title, completion] {
         if (!isOnline()) {
             completion(Error{.errorDescription = u"The meeting could not start"_s,
                              .recoverySuggestion = u"Check your network, then try again."_s});
@@ -85,7 +85,7 @@ void SampleMeetingService::start(const QString& title, const Completion& complet
 void SampleMeetingService::joinMeeting(const QString& identifier, const QString&,
                                        Callback<void(const OLMainWindowMeetingJoinResult&)> completionHandler)
 {
-    dispatchAsync(this, [this, meeting = wellFormed(identifier), completionHandler] {
+    respond(this, [this, meeting = wellFormed(identifier), completionHandler] {
         if (!meeting) {
             completionHandler(tl::unexpected(OLMainWindowMeetingJoinError{.text = u"m12-345-678"_s}));
             return;

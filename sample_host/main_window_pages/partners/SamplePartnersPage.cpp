@@ -2,7 +2,6 @@
 
 #include "core_ui/desktop/Desktop.h"
 #include "foundation/Addresses.h"
-#include "foundation/MainQueue.h"
 #include "foundation/Object.h"
 #include "foundation/Strings.h"
 #include "sample_host/partner_list/account/SampleAccount.h"
@@ -10,6 +9,7 @@
 #include "sample_host/partner_list/detail/SampleItemDetails.h"
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
 #include "sample_host/partner_list/outline/SamplePartnerList.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
 
 namespace ol::sample {
@@ -89,9 +89,9 @@ public:
         const auto page = delegate.lock();
         if (page && entry->kind == Kind::Contact && entry->isOnline()) {
             page->selectMachineWithSelectViewModel(
-                machineSelectViewModel(entry, [connect](const Entry&) { dispatchAsync(connect); }), entry->name());
+                machineSelectViewModel(entry, [connect](const Entry&) { respond(connect); }), entry->name());
         } else {
-            dispatchAsync(connect);
+            respond(connect);
         }
     }
 

@@ -1,7 +1,7 @@
 #include "sample_host/main_window_pages/remote_access/SampleRemoteAccess.h"
 
-#include "foundation/MainQueue.h"
 #include "sample_host/main_window_pages/remote_control/SampleDialer.h"
+#include "sample_host/support/Answers.h"
 
 #include <algorithm>
 
@@ -74,7 +74,7 @@ void SampleRemoteAccess::activateComputerFromPartnerlist(const std::shared_ptr<O
 
 void SampleRemoteAccess::activateLater(const OLPLItemIdentifier& identifier, const ErrorCompletion& resultCallback)
 {
-    dispatchAsync(this, [this, identifier, resultCallback] { resultCallback(activate(m_account->entry(identifier))); });
+    respond(this, [this, identifier, resultCallback] { resultCallback(activate(m_account->entry(identifier))); });
 }
 
 std::optional<Error> SampleRemoteAccess::activate(const Entry& computer)

@@ -1,6 +1,6 @@
 #include "sample_host/main_window_pages/remote_control/SampleDialer.h"
 
-#include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/support/SampleComputer.h"
 
 #include <QRegularExpression>
@@ -167,7 +167,7 @@ void SampleDialer::dial(const QString& typed, OLConnectionMode mode, ErrorComple
 {
     const QString identifier = withoutSpaces(typed);
     if (const auto error = refusal(identifier)) {
-        dispatchAsync(this, [completion, error] { completion(error); });
+        respond(this, [completion, error] { completion(error); });
         return;
     }
 

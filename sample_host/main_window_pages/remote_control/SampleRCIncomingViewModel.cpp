@@ -1,6 +1,6 @@
 #include "sample_host/main_window_pages/remote_control/SampleRCIncomingViewModel.h"
 
-#include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/support/SampleComputer.h"
 
 #include <QRandomGenerator>
@@ -36,7 +36,7 @@ SampleRCIncomingViewModel::SampleRCIncomingViewModel(std::shared_ptr<const Sampl
 
 void SampleRCIncomingViewModel::createNewRandomPassword()
 {
-    dispatchAsync(this, [this] {
+    respond(this, [this] {
         orvalinkPassword.set(randomPassword(*QRandomGenerator::system(), m_settings->randomPasswordLength.get()));
     });
 }

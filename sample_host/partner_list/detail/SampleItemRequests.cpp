@@ -1,11 +1,11 @@
 #include "sample_host/partner_list/detail/SampleItemRequests.h"
 
 #include "core_ui/desktop/Timer.h"
-#include "foundation/MainQueue.h"
 #include "foundation/Strings.h"
 #include "sample_host/partner_list/dialogs/SampleAssignments.h"
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
 #include "sample_host/partner_list/dialogs/SampleProperties.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -33,7 +33,7 @@ public:
 /// Does `work` on a later turn, whether or not the pane that asked is still there.
 void answerLater(std::function<Result<>()> work, OLPLRequestCompletion completion)
 {
-    dispatchAsync([work = std::move(work), completion = std::move(completion)] {
+    respond([work = std::move(work), completion = std::move(completion)] {
         const Result<> result = work();
         completion(result ? std::nullopt : std::optional(result.error()));
     });

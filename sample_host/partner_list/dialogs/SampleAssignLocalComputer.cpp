@@ -1,7 +1,7 @@
 #include "sample_host/partner_list/dialogs/SampleAssignLocalComputer.h"
 
-#include "foundation/MainQueue.h"
 #include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -28,7 +28,7 @@ public:
         if (signedInAccountName().isEmpty())
             accountLoginViewModel->loginWithUglyWorkaroundFor2LoginDialogs(false);
         else
-            dispatchAsync(this, [this] { assignTo(signedInAccountName()); });
+            respond(this, [this] { assignTo(signedInAccountName()); });
     }
 
     void useOtherAccount() override

@@ -1,7 +1,7 @@
 #include "sample_host/partner_list/dialogs/SampleAssignments.h"
 
-#include "foundation/MainQueue.h"
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -62,7 +62,7 @@ public:
 
     void saveChanges(Callback<void(OLPartnerListShareDataSource&)> callback) override
     {
-        dispatchAsync(this, [this, callback] {
+        respond(this, [this, callback] {
             m_group->shares.set(shares());
             callback(*this);
         });
@@ -116,7 +116,7 @@ public:
 
     void commitChanges(Callback<void(const std::optional<Error>&)> callback) override
     {
-        dispatchAsync(this, [this, callback] { callback(assign()); });
+        respond(this, [this, callback] { callback(assign()); });
     }
 
 private:
@@ -147,7 +147,7 @@ public:
     void requestAssignWithPassword(const QString& password) override
     {
         constexpr int shortestPassword = 6;
-        dispatchAsync(this, [this, isRight = password.size() >= shortestPassword] {
+        respond(this, [this, isRight = password.size() >= shortestPassword] {
             if (!isRight) {
                 errorMessage.set(u"That password is not right. In this sample, any six characters will do."_s);
                 return;

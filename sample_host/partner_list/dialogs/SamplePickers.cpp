@@ -1,6 +1,6 @@
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
 
-#include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -43,7 +43,7 @@ Factory::ViewModel discovering(std::shared_ptr<SampleAccount> account, const Fil
         }),
         std::move(finished));
     viewModel->isDiscoveryEnabled = true;
-    viewModel->discover = [hasFound] { dispatchAsync([hasFound] { hasFound->set(true); }); };
+    viewModel->discover = [hasFound] { respond([hasFound] { hasFound->set(true); }); };
     return viewModel;
 }
 

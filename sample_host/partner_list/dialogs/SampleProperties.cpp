@@ -1,8 +1,8 @@
 #include "sample_host/partner_list/dialogs/SampleProperties.h"
 
-#include "foundation/MainQueue.h"
 #include "foundation/OLIDFormatter.h"
 #include "foundation/Object.h"
+#include "sample_host/support/Answers.h"
 
 #include <QRegularExpression>
 
@@ -62,7 +62,7 @@ public:
 
     void commitChanges(CommitCallback callback) override
     {
-        dispatchAsync(this, [this, callback] {
+        respond(this, [this, callback] {
             if (const Result<> checked = check(); !checked)
                 callback(tl::unexpected(checked.error()));
             else if (!needsInvitation())

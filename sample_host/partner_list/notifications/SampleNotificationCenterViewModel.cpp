@@ -1,7 +1,7 @@
 #include "sample_host/partner_list/notifications/SampleNotificationCenterViewModel.h"
 
-#include "foundation/MainQueue.h"
 #include "sample_host/partner_list/detail/SampleItemDetails.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -142,7 +142,7 @@ auto SampleNotificationCenterViewModel::offer(OLPLNotificationCenterListViewMode
     };
     item->rightClicked = weakCallback(this, [dismiss](QObject*) { dismiss(); });
     item->buttonClicked = weakCallback(this, [this, dismiss, kind, name] {
-        dispatchAsync(this, [this, dismiss, kind, name] {
+        respond(this, [this, dismiss, kind, name] {
             if (dismiss())
                 m_account->add(kind, name);
         });

@@ -1,8 +1,8 @@
 #include "sample_host/partner_list/outline/SamplePartnerList.h"
 
-#include "foundation/MainQueue.h"
 #include "sample_host/partner_list/account/SampleTree.h"
 #include "sample_host/partner_list/dialogs/SampleProperties.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/support/SampleComputer.h"
 
 #include <QFileInfo>
@@ -20,7 +20,7 @@ using Kind = AccountEntry::Kind;
 void request(const Account& account, Action action, const Entry& entry, const Completion& completion,
              const QStringList& paths = {})
 {
-    dispatchAsync([=] {
+    respond([=] {
         const Result<> result = account->request(action, entry, paths);
         completion(result ? std::nullopt : std::optional(result.error()));
     });
@@ -78,7 +78,7 @@ public:
                                                               : u"Delete %1 from your partner list?"_s;
         if (!confirmDelete(question.arg(m_entry->name()), u"Delete"_s))
             return;
-        dispatchAsync([account = m_account, entry = m_entry, done] {
+        respond([account = m_account, entry = m_entry, done] {
             account->remove(entry);
             done(std::nullopt);
         });
@@ -129,7 +129,7 @@ public:
             done(std::nullopt);
         };
         if (const auto windows = delegate.lock())
-            windows->showServiceCaseWindowWithCompletion(create);
+            windows->showServiceCaseWindowWithCompletion(answeredOnce(create));
     }
 
 private:
@@ -182,7 +182,7 @@ public:
     void moveItemsToGroup(const OLPLItems& items, const Item& targetItem,
                           Callback<void(const QList<Error>&)> completionHandler) override
     {
-        dispatchAsync([=, account = m_account] {
+        respond([=, account = m_account] {
             QList<Error> errors;
             for (const Item& moved : items) {
                 if (const Result<> result = account->move(account->entryOf(moved), account->entryOf(targetItem));

@@ -2,6 +2,7 @@
 
 #include "foundation/MainQueue.h"
 #include "sample_host/session_windows/file_transfer/SampleDisks.h"
+#include "sample_host/support/Answers.h"
 
 #include <QDir>
 
@@ -66,7 +67,7 @@ void SampleFilePane<Interface>::navigateToHomeDirectory()
 template <typename Interface>
 void SampleFilePane<Interface>::navigateBack()
 {
-    dispatchAsync(this, [this] {
+    respond(this, [this] {
         if (m_history.isEmpty())
             return;
         const QString path = m_history.takeLast();
@@ -98,7 +99,7 @@ void SampleFilePane<Interface>::catchUp()
 template <typename Interface>
 void SampleFilePane<Interface>::open(const QString& path, Callback<void()> completion)
 {
-    dispatchAsync(this, [this, path = QDir::cleanPath(path), completion] {
+    respond(this, [this, path = QDir::cleanPath(path), completion] {
         if (!path.isEmpty() && !(path.startsWith(u'/') && QFileInfo(realPathOf(path)).isDir())) {
             this->pathValue.set(this->currentPath());
             return reportError(u"There is no folder \"%1\". Check the path and try again."_s.arg(path));
@@ -178,7 +179,7 @@ void SampleLocalPane::navigateToPath(const QString& path, Callback<void()> compl
 
 void SampleLocalPane::navigateToRecentFiles()
 {
-    dispatchAsync(this, [this] {
+    respond(this, [this] {
         FileEntryViewModels recent;
         for (const QString& path : std::as_const(receivedPaths)) {
             if (const QFileInfo file(path); file.exists())

@@ -1,7 +1,7 @@
 #include "sample_host/session_windows/file_transfer/SampleFileTransfer.h"
 
-#include "foundation/MainQueue.h"
 #include "sample_host/session_windows/file_transfer/SampleFileTransferWindowViewModel.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -22,10 +22,10 @@ public:
             resultCallback(partner.answer, {[partner] { return make<SampleFileTransferWindowViewModel>(partner); }});
         };
         if (m_partner.asksForConfirmation) {
-            dispatchAsync(this, confirmationCallback);
+            respond(this, confirmationCallback);
             dispatchAfter(this, TimeToConfirm, answer);
         } else {
-            dispatchAsync(this, answer);
+            respond(this, answer);
         }
     }
 

@@ -1,10 +1,10 @@
 #include "sample_host/session_windows/remote_control/SampleSessionCommands.h"
 
 #include "core_ui/desktop/Timer.h"
-#include "foundation/MainQueue.h"
 #include "sample_host/dialogs/remote_printing/SamplePrintAction.h"
 #include "sample_host/session_base/SampleRemoteDesktop.h"
 #include "sample_host/session_base/SampleSession.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -43,7 +43,7 @@ SampleSessionCommands::SampleSessionCommands(std::shared_ptr<SampleSession> sess
 
 void SampleSessionCommands::answer(const QString& notice, const CommandCompletion& completion)
 {
-    dispatchAsync(this, [this, notice, completion] {
+    respond(this, [this, notice, completion] {
         lastNotice.set(notice);
         session->desktop()->showNotice(notice);
         completion({});
@@ -80,7 +80,7 @@ void SampleSessionCommands::sendRemoteReboot(CommandCompletion completion)
 
 void SampleSessionCommands::sendRemoteSafeReboot(CommandCompletion completion)
 {
-    dispatchAsync(this, [completion] {
+    respond(this, [completion] {
         completion(tl::unexpected(Error{.errorDescription = u"The remote computer has no safe mode"_s,
                                         .recoverySuggestion = u"Restart it in the usual way instead."_s}));
     });
@@ -102,7 +102,7 @@ void SampleSessionCommands::sendAutoLockWorkstation()
 void SampleSessionCommands::changeDirection(CommandCompletion completion)
 {
     answer(u"Asked to switch sides"_s, completion);
-    dispatchAsync(this, [this] { didAskToChangeDirection(); });
+    respond(this, [this] { didAskToChangeDirection(); });
 }
 
 void SampleSessionCommands::askForRemoteControlAccess(CommandCompletion completion)
@@ -198,12 +198,12 @@ void SampleSessionCommands::stopScreenRecording(CommandCompletion completion)
     session->recording->indicator.set(OLRecordingIndicator::None);
     answer(u"Recording stopped"_s, completion);
 
-    dispatchAsync(this, [this] {
+    respond(this, [this] {
         const auto saved = weakCallback(this, [this](const std::optional<QUrl>& file) {
             answer(file ? u"Recording saved as "_s + file->fileName() : u"Recording discarded"_s);
         });
         if (const auto delegate = session->recordingConnector->delegate.lock())
-            delegate->askWhereToSaveRecording(session->partnerName, saved);
+            delegate->askWhereToSaveRecording(session->partnerName, answeredOnce(saved));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core_ui/desktop/Timer.h"
 #include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 
 #include <utility>
 
@@ -34,10 +35,10 @@ void SampleConnection::partnerAsksToSwitchSides()
 {
     if (const auto delegate = changeDirection->delegate.lock()) {
         delegate->confirmChangeDirectionWithDisplayName(partner.name, secondsToAnswer,
-                                                        weakCallback(this, [this](bool allowed) {
+                                                        answeredOnce(weakCallback(this, [this](bool allowed) {
                                                             if (allowed)
                                                                 dispatchAsync(this, didAgreeToSwitchSides);
-                                                        }));
+                                                        })));
     }
 }
 
@@ -84,10 +85,11 @@ void SampleConnection::partnerInstallsPrinterDriver()
             delegate->showPrinterDriverInstalledMessage();
     };
     if (const auto delegate = printingServer->delegate.lock()) {
-        delegate->showConfirmInstallPrinterDriverWithReplyCallback(weakCallback(this, [this, install](bool installs) {
-            if (installs)
-                dispatchAfter(this, 1s, install);
-        }));
+        delegate->showConfirmInstallPrinterDriverWithReplyCallback(
+            answeredOnce(weakCallback(this, [this, install](bool installs) {
+                if (installs)
+                    dispatchAfter(this, 1s, install);
+            })));
     }
 }
 

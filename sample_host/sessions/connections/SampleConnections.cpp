@@ -2,11 +2,11 @@
 
 #include "core_ui/desktop/Timer.h"
 #include "foundation/CommonTexts.h"
-#include "foundation/MainQueue.h"
 #include "sample_host/dialogs/feedback/SampleFeedback.h"
 #include "sample_host/session_windows/file_transfer/SampleFileTransferWindowViewModel.h"
 #include "sample_host/session_windows/remote_control/SampleScreenList.h"
 #include "sample_host/session_windows/remote_control/waiting_room/SampleWaitingRooms.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "sample_host/ui_base/preferences/SamplePreferencesMediator.h"
 #include "session_base/client_window/OLClientWindow.h"
@@ -74,10 +74,10 @@ public:
             [partner = m_partner, end = m_end] { return make<LastFileTransferWindow>(partner, end); }};
         const auto grant = [=] { resultCallback(OLFileTransferStartupResult::Granted, window); };
         if (m_partner.asksForConfirmation) {
-            dispatchAsync(this, confirmationCallback);
+            respond(this, confirmationCallback);
             dispatchAfter(this, timeToAgree, grant);
         } else {
-            dispatchAsync(this, grant);
+            respond(this, grant);
         }
     }
 

@@ -2,7 +2,6 @@
 
 #include "core_ui/desktop/Desktop.h"
 #include "foundation/Addresses.h"
-#include "foundation/MainQueue.h"
 #include "foundation/Strings.h"
 #include "sample_host/dialogs/creative/SampleCreativeViewModel.h"
 #include "sample_host/dialogs/legacy_notification/SampleNotificationViewModel.h"
@@ -10,6 +9,7 @@
 #include "sample_host/dialogs/web_chat/SampleWebChat.h"
 #include "sample_host/partner_list/account/SampleAccount.h"
 #include "sample_host/sessions/outside_events/Offering.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 namespace {
@@ -33,7 +33,7 @@ public:
     {
     }
 
-    void retrySynchronization() override { dispatchAsync(m_didRetry); }
+    void retrySynchronization() override { respond(m_didRetry); }
 
     void logoutAccount() override
     {
@@ -52,7 +52,7 @@ class SampleDiscoveryWindow : public Object, public OLDiscoveryWindowViewModel {
 public:
     void requestDiscoveryWindow() override
     {
-        dispatchAsync(this, [this] {
+        respond(this, [this] {
             if (const auto receiver = delegate.lock())
                 receiver->showDiscoveryWindow();
         });
@@ -103,14 +103,14 @@ void askForProxyCredentials(SampleOutsideEvents& events, OLProxyAuthenticationDe
 {
     delegate.showProxyAuthenticationWithUsername(
         u"mokafor"_s, {}, u"proxy.example.com:3128"_s, u"Staff only"_s,
-        weakCallback(&events, [&events](const OLProxyAuthenticationResponse& response) {
+        answeredOnce(weakCallback(&events, [&events](const OLProxyAuthenticationResponse& response) {
             if (!response.confirmed)
                 events.outcome.set(u"The proxy was given nothing."_s);
             else if (response.saveCredentials)
                 events.outcome.set(u"The proxy let %1 in, and will not ask again."_s.arg(response.username));
             else
                 events.outcome.set(u"The proxy let %1 in."_s.arg(response.username));
-        }));
+        })));
 }
 
 void announceNewServiceCase(SampleAccount& account, OLPLServiceCaseNotificationDelegate& delegate)
@@ -177,10 +177,10 @@ OLLegacyStandaloneLoginViewModelFactory SampleOutsideEvents::legacyStandaloneLog
             if (self.m_login)
                 self.m_login->signOut();
             delegate.askForLoginWithReason(u"Your sign-in has expired. Sign in again to carry on."_s, nullptr,
-                                           weakCallback(&self, [&self](bool signedIn) {
+                                           answeredOnce(weakCallback(&self, [&self](bool signedIn) {
                                                self.outcome.set(signedIn ? u"You are signed in again."_s
                                                                          : u"You are still signed out."_s);
-                                           }));
+                                           })));
         });
     })};
 }

@@ -1,6 +1,7 @@
 #include "foundation/Strings.h"
 #include "foundation/Text.h"
 #include "sample_host/sessions/outside_events/Offering.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 namespace {
@@ -39,13 +40,13 @@ public:
     /// The events own the inbox, so it is there for as long as they are.
     OLInvitationReply replyTo(const OLInvitation& invitation, Invitation kind)
     {
-        return weakCallback(m_events, [this, invitation, kind](bool accepted) {
+        return answeredOnce(weakCallback(m_events, [this, invitation, kind](bool accepted) {
             m_waiting.removeOne(invitation.confirmationId);
             const QString answer = accepted ? u"You said yes to %1."_s : u"%1 was told no."_s;
             m_events->outcome.set(answer.arg(invitation.displayName));
             if (accepted)
                 m_events->invitationAccepted.post(kind, invitation.displayName);
-        });
+        }));
     }
 
     void withdrawNewest(OLVantorForwardSessionRequestDelegate& forwards)

@@ -4,6 +4,7 @@
 #include "sample_host/session_windows/remote_support/SampleSupportWindow.h"
 #include "sample_host/session_windows/session_player/SamplePlayer.h"
 #include "sample_host/sessions/connections/SampleConnections.h"
+#include "sample_host/support/Answers.h"
 #include "session_windows/session_player/OLSessionPlayerViewController.h"
 #include "sessions/remote_support/RemoteSupportUISessions.h"
 #include "sessions/session_player/OLSessionPlayerUISession.h"
@@ -29,7 +30,7 @@ public:
 
     void start() override
     {
-        dispatchAsync(this, [this] {
+        respond(this, [this] {
             if (const auto uiSession = delegate.lock(); uiSession && !m_session->hasLeft())
                 m_report(*uiSession);
         });

@@ -3,7 +3,7 @@
 #include "core_ui/windows/Application.h"
 #include "core_ui/windows/OLWindow.h"
 #include "foundation/CommonTexts.h"
-#include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 #include "ui_base/message_boxes/OLAlert.h"
 
 namespace ol::sample {
@@ -16,7 +16,7 @@ OLUpdateViewModelFactory SampleUpdateViewModel::factory()
 void SampleUpdateViewModel::checkForUpdate()
 {
     canCheckForUpdate.set(false);
-    dispatchAsync(this, [this] {
+    respond(this, [this] {
         canCheckForUpdate.set(true);
         updateAvailable.set(!m_isUpToDate);
         showUpdateDialog();

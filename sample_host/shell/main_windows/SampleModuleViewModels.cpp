@@ -1,6 +1,6 @@
 #include "sample_host/shell/main_windows/SampleModuleViewModels.h"
 
-#include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -19,7 +19,7 @@ public:
         if (m_status->connectivity.get() == Connectivity::Online)
             SampleRequestHelpViewModel::initializeSupportSessionWithCompletionHandler(std::move(completion));
         else
-            dispatchAsync(this, [completion] { completion(tl::unexpected(OLInitializeSupportSessionError::Failed)); });
+            respond(this, [completion] { completion(tl::unexpected(OLInitializeSupportSessionError::Failed)); });
     }
 
 private:
@@ -71,7 +71,7 @@ OLMainWindowPromptaidViewModelFactory SamplePromptaidViewModel::factory()
 
 void SamplePromptaidViewModel::readyToConnect()
 {
-    dispatchAsync(this, [this] {
+    respond(this, [this] {
         if (const auto window = delegate.lock())
             window->canInitializeSession();
     });
@@ -79,7 +79,7 @@ void SamplePromptaidViewModel::readyToConnect()
 
 void SamplePromptaidViewModel::initializeSupportSession(Completion<OLMainWindowPromptaidError> completion)
 {
-    dispatchAsync(this, [this, completion] {
+    respond(this, [this, completion] {
         if (m_status->connectivity.get() != Connectivity::Online) {
             completion(tl::unexpected(OLMainWindowPromptaidError::LoginFailed));
             return;
@@ -93,19 +93,19 @@ void SamplePromptaidViewModel::initializeSupportSession(Completion<OLMainWindowP
 bool SamplePromptaidViewModel::tryRequestNewSessionId(
     Completion<OLMainWindowPromptaidTryRequestNewSessionIdError> completion)
 {
-    dispatchAsync(
-        this, [completion] { completion(tl::unexpected(OLMainWindowPromptaidTryRequestNewSessionIdError::Refused)); });
+    respond(this,
+            [completion] { completion(tl::unexpected(OLMainWindowPromptaidTryRequestNewSessionIdError::Refused)); });
     return true;
 }
 
 void SamplePromptaidViewModel::updateSessionName(const QString& name)
 {
-    dispatchAsync(this, [this, name] { sessionName.set(name); });
+    respond(this, [this, name] { sessionName.set(name); });
 }
 
 void SamplePromptaidViewModel::updateSessionName(const QString& name, const std::optional<QString>& description)
 {
-    dispatchAsync(this, [this, name, description] {
+    respond(this, [this, name, description] {
         sessionName.set(name);
         sessionDescription.set(description.value_or(QString()));
         didSendRequest.post();

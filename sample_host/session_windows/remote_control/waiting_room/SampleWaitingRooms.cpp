@@ -1,7 +1,7 @@
 #include "sample_host/session_windows/remote_control/waiting_room/SampleWaitingRooms.h"
 
 #include "core_ui/desktop/Timer.h"
-#include "foundation/MainQueue.h"
+#include "sample_host/support/Answers.h"
 
 namespace ol::sample {
 
@@ -51,7 +51,7 @@ void SamplePromptaidWaitingRoom::supporterConnected()
 
 void SamplePromptaidWaitingRoom::start()
 {
-    dispatchAsync(this, [this] {
+    respond(this, [this] {
         if (m_isWaiting)
             showWindowCallback();
     });
@@ -60,7 +60,7 @@ void SamplePromptaidWaitingRoom::start()
 void SamplePromptaidWaitingRoom::abortOutgoingConnection()
 {
     if (std::exchange(m_isWaiting, false))
-        dispatchAsync(didAbort.take());
+        respond(didAbort.take());
 }
 
 } // namespace ol::sample
