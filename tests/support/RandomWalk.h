@@ -28,6 +28,15 @@ public:
     /// A number from 0 up to, but not including, `count`.
     qsizetype below(qsizetype count);
 
+    template <typename List>
+    auto oneOf(const List& list)
+    {
+        return *std::next(std::begin(list), below(std::ssize(list)));
+    }
+
+    /// Prints a line if OL_WALK_TRACE is set.
+    void trace(const QString& action, const QWidget* widget = nullptr) const;
+
     /// Opens the scene, walks until `steps` are taken or no window is left, and closes it. Gives the steps taken.
     int run(const sample::Scene& scene, int steps);
 
@@ -38,13 +47,6 @@ private:
     void click(QWidget* widget, QPoint position, Qt::MouseButton button = Qt::LeftButton, int count = 1);
     void type(QWidget* field);
     void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
-    void trace(const QString& action, const QWidget* widget = nullptr) const;
-
-    template <typename List>
-    auto oneOf(const List& list)
-    {
-        return *std::next(std::begin(list), below(std::ssize(list)));
-    }
 
     FakeDesktop& m_desktop;
     std::mt19937 m_random;

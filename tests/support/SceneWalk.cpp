@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QRegularExpression>
 
+#include <cstdio>
+
 namespace ol::test {
 namespace {
 
@@ -121,7 +123,8 @@ public:
         // The scene opens afresh whenever the walk has closed its last window.
         unsigned seed = RandomWalk::seedOr(1);
         for (int left = RandomWalk::stepsOr(0); left > 0 && !HasFailure(); ++seed) {
-            SCOPED_TRACE("OL_WALK_SEED=" + std::to_string(seed));
+            // Printed beforehand, for a walk that crashes or hangs.
+            std::fprintf(stderr, "OL_WALK_SEED=%u OL_WALK_STEPS=%d\n", seed, left);
             left -= std::max(10, RandomWalk(*desktop, seed).run(m_scene, left));
         }
     }

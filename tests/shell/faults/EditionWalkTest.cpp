@@ -1,0 +1,127 @@
+#include "core_ui/windows/Application.h"
+#include "sample_host/shell/editions/SampleModuleHost.h"
+#include "sample_host/shell/prime/SamplePrime.h"
+#include "sample_host/shell/setup_assistant/ShowSetupAssistant.h"
+#include "sample_host/support/Answers.h"
+#include "tests/shell/faults/HostEvents.h"
+#include "tests/support/UiTest.h"
+
+// Each walk is a test of its own, named after its seed. This repeats the one called Keeper_seed_17:
+//
+//     OL_WALK_SEED=17 OL_WALK_TRACE=1 shell_tests --gtest_filter='*EditionWalk*Keeper*'
+//
+// OL_WALK_STEPS sets the steps for each edition, and so how many seeds follow.
+
+namespace ol::test {
+namespace {
+
+using namespace sample;
+using namespace std::chrono_literals;
+
+constexpr int stepsPerSeed = 200;
+
+void startPrime(Stage& stage, RandomWalk& walk)
+{
+    const auto prime = make<SamplePrime>();
+    prime->start(stage);
+    addEditionEvents(walk, prime->userInterface, prime->outsideEvents);
+    addPartnerEvents(walk, prime->connections);
+    addPrimeEvents(walk, prime);
+}
+
+template <auto start>
+void startModule(Stage& stage, RandomWalk& walk)
+{
+    const auto host = make<SampleModuleHost>();
+    std::invoke(start, *host, stage);
+    host->userInterface->applicationDidBecomeActive();
+    addEditionEvents(walk, host->userInterface, host->outsideEvents);
+    addPartnerEvents(walk, host->connections);
+}
+
+void startFirstRun(Stage& stage, RandomWalk& walk)
+{
+    const bool isKeeper = walk.below(2);
+    showSetupAssistant(stage, isKeeper ? Edition::Keeper : Edition::Prime,
+                       answeredOnce([&stage, &walk, isKeeper](const std::optional<QString>&) {
+                           isKeeper ? startModule<&SampleModuleHost::startKeeper>(stage, walk)
+                                    : startPrime(stage, walk);
+                       }));
+}
+
+struct Program {
+    std::string name;
+    void (*start)(Stage&, RandomWalk&);
+};
+
+const Program programs[] = {
+    {"Prime", startPrime},
+    {"Keeper", startModule<&SampleModuleHost::startKeeper>},
+    {"Helpora", startModule<&SampleModuleHost::startHelpora>},
+    {"Promptaid", startModule<&SampleModuleHost::startPromptaid>},
+    {"Meetgate", startModule<&SampleModuleHost::startMeetgate>},
+    {"FirstRun", startFirstRun},
+};
+
+void PrintTo(const Program& program, std::ostream* stream)
+{
+    *stream << program.name;
+}
+
+class EditionWalk : public UiTest, public testing::WithParamInterface<std::tuple<Program, unsigned>> {
+protected:
+    EditionWalk() { webEngine->finishesLoads = true; }
+    ~EditionWalk() override { setAnswerTiming(AnswerTiming::NextTurn); }
+
+    void open(Stage& programStage, RandomWalk& walk)
+    {
+        setAnswerTiming(AnswerTiming(walk.below(3)));
+        desktop->hasPermissionChecks.set(walk.below(2));
+        desktop->hasTouchBar.set(walk.below(2));
+        addDesktopEvents(walk, *desktop);
+
+        // Both come in the middle of whatever is going on, be it a click or a modal loop.
+        const auto quit = [&programStage] { programStage.closeWindows(); };
+        Application::setTerminateHandler(quit);
+        walk.addHostEvent(u"the host may tear down"_s, [&walk, &programStage, quit] {
+            if (walk.below(6) == 0) {
+                quit();
+                programStage.release();
+            }
+        });
+        std::get<Program>(GetParam()).start(programStage, walk);
+    }
+};
+
+TEST_P(EditionWalk, Survives)
+{
+    std::mt19937 seeds(std::get<unsigned>(GetParam()));
+    // The program starts again whenever it has ended.
+    for (int left = stepsPerSeed; left > 0 && !HasFailure();) {
+        RandomWalk walk(*desktop, seeds());
+        const int taken = walk.run({.open = [&](Stage& programStage) { open(programStage, walk); }}, left);
+        Application::setTerminateHandler([] {});
+        ASSERT_GT(taken, 0) << "The program shows nothing";
+        left -= taken;
+
+        // Late answers find the program gone.
+        desktop->advance(1min);
+        settle();
+        Application::closeAllWindows();
+    }
+}
+
+auto seedsToWalk()
+{
+    const unsigned first = RandomWalk::seedOr(1);
+    return testing::Range(first, first + (RandomWalk::stepsOr(stepsPerSeed) + stepsPerSeed - 1) / stepsPerSeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionWalk, testing::Combine(testing::ValuesIn(programs), seedsToWalk()),
+                         [](const auto& test) {
+                             return std::get<Program>(test.param).name + "_seed_"
+                                    + std::to_string(std::get<unsigned>(test.param));
+                         });
+
+} // namespace
+} // namespace ol::test
