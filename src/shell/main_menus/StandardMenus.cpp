@@ -63,11 +63,28 @@ EditAbilities abilitiesOf(const QWidget* control)
         .undo = takesText, .redo = takesText, .cut = takesText, .copy = true, .paste = takesText, .selectAll = true};
 }
 
+/// While it lives, keys that are sent to the control reach it and set off no shortcut.
+class ShortcutBarrier final : public QObject {
+public:
+    explicit ShortcutBarrier(QWidget* control) { control->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        event->accept();
+        return true;
+    }
+};
+
 /// The keys are the one way of asking that every kind of control understands.
 void pressKeys(QWidget* control, const QKeySequence& keys)
 {
     if (!control || keys.isEmpty())
         return;
+    // They are also the shortcut of the item that sends them.
+    const ShortcutBarrier barrier(control);
     QKeyEvent press(QEvent::KeyPress, keys[0].key(), keys[0].keyboardModifiers());
     QApplication::sendEvent(control, &press);
 }

@@ -74,6 +74,23 @@ TEST_F(ModuleEditionsTest, HelporaCountsAsSeenWhileItsWindowIsShownOrMinimised)
     EXPECT_TRUE(isLegal());
 }
 
+TEST_F(ModuleEditionsTest, CopyReachesAControlThatDoesNotClaimItsKeysOnce)
+{
+    struct Control : QWidget {
+        using QWidget::QWidget;
+        void keyPressEvent(QKeyEvent* event) override { copies += event->matches(QKeySequence::Copy); }
+        int copies = 0;
+    };
+    host->startHelpora(stage);
+    auto* control = new Control(mainWindow());
+    control->show();
+    control->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return control->hasFocus(); }));
+
+    pressKey(control, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(control->copies, 1);
+}
+
 TEST_F(ModuleEditionsTest, AHostMayTearDownFromWithinItsOwnTermination)
 {
     make<OLUIMainKeeper>(MainUserInterface::Dependencies{}, nullptr)->teardown();
