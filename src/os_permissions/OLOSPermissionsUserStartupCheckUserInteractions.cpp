@@ -1,5 +1,7 @@
 #include "os_permissions/OLOSPermissionsUserStartupCheckUserInteractions.h"
 
+#include "core_ui/controllers/SecondaryWindows.h"
+
 namespace ol {
 
 namespace {
@@ -19,8 +21,7 @@ public:
     void teardownUserInteraction() override
     {
         m_viewModel.reset();
-        if (const auto window = m_window.lock())
-            window->close();
+        closeIfOpen(m_window);
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "ui_base/invitation/OLInviteParticipantsWindowController.h"
 
 #include <memory>
@@ -12,8 +13,7 @@ inline void showMailInvitation(std::shared_ptr<OLMailInvitationViewModel> invita
     if (!invitation)
         return;
     const auto controller = make<OLInviteParticipantsWindowController>(std::move(invitation));
-    controller->setInstance(controller);
-    controller->showWindow();
+    showUntilClosed(controller);
 }
 
 } // namespace ol

@@ -1,6 +1,7 @@
 #include "dialogs/sms_invitation/OLCountryCodePicker.h"
 
 #include "core_ui/controllers/OLViewController.h"
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/controls/Controls.h"
 #include "core_ui/layout/Layout.h"
 #include "core_ui/lists/ListModel.h"
@@ -116,8 +117,7 @@ void OLCountryCodePicker::showCountries(const QList<Country>& countries, QWidget
 
 void OLCountryCodePicker::close()
 {
-    if (const auto popover = m_popover.lock())
-        popover->close();
+    closeIfOpen(m_popover);
 }
 
 } // namespace ol

@@ -1,6 +1,7 @@
 #include "main_window_pages/meeting/OLMainWindowMeetingViewControllerFactory.h"
 
 #include "core_ui/assets/Assets.h"
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/windows/OLPopover.h"
 #include "core_ui/windows/OLWindow.h"
 #include "dialogs/meetings/OLConferenceCallViewController.h"
@@ -197,11 +198,7 @@ private:
         }
     }
 
-    void closeConferenceCallPopover()
-    {
-        if (const auto popover = m_conferenceCallPopover.lock())
-            popover->close();
-    }
+    void closeConferenceCallPopover() { closeIfOpen(m_conferenceCallPopover); }
 
     const std::shared_ptr<OLMainWindowMeetingHostViewModel> m_hostMeetingViewModel;
     const std::shared_ptr<OLMainWindowMeetingJoinViewModel> m_joinMeetingViewModel;

@@ -1,6 +1,7 @@
 #include "main_window_pages/vantor/OLMainWindowVantorViewControllerFactory.h"
 
 #include "core_ui/assets/Assets.h"
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/desktop/Desktop.h"
 #include "core_ui/windows/Application.h"
 #include "core_ui/windows/OLPopover.h"
@@ -145,11 +146,7 @@ private:
         popover.showRelativeToRect({}, m_view->inviteButton, Qt::RightEdge);
     }
 
-    void closeInvitePopover()
-    {
-        if (const auto popover = m_invitePopover.lock())
-            popover->close();
-    }
+    void closeInvitePopover() { closeIfOpen(m_invitePopover); }
 
     const std::shared_ptr<OLMainWindowVantorViewModel> m_viewModel;
     const std::shared_ptr<OLMainWindowRCOutgoingViewModel> m_rcOutgoingViewModel;

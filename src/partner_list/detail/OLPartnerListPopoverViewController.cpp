@@ -1,5 +1,6 @@
 #include "partner_list/detail/OLPartnerListPopoverViewController.h"
 
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/layout/Layout.h"
 #include "core_ui/windows/OLPopover.h"
 #include "partner_list/detail/headers/HeaderViewControllers.h"
@@ -44,8 +45,7 @@ void OLPartnerListPopoverViewController::viewDidAppear()
 
 void OLPartnerListPopoverViewController::closePopover()
 {
-    if (const auto shown = popover.lock())
-        shown->close();
+    closeIfOpen(popover);
 }
 
 std::shared_ptr<OLPartnerListPopoverHeaderBaseViewController>

@@ -2,6 +2,7 @@
 
 #include "core_ui/assets/Assets.h"
 #include "core_ui/controllers/OLViewContainerWindowController.h"
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "dialogs/sms_invitation/OLSMSInviteParticipantsWindowController.h"
 #include "partner_list/detail/OLPartnerListServiceCaseViewController.h"
 #include "partner_list/dialogs/OLPLAssignServiceCaseViewController.h"
@@ -93,8 +94,7 @@ void OLPLUtilsImpl::showAssignComputerWindowWithViewModel(
     if (!viewModel)
         return;
     const auto dialog = make<OLPartnerListAssignRemoteComputerWindowController>(std::move(viewModel));
-    dialog->setInstance(dialog);
-    dialog->showWindow();
+    showUntilClosed(dialog);
 }
 
 void OLPLUtilsImpl::showPropertiesWindowWithViewModel(std::shared_ptr<OLPLPropertiesViewModel> viewModel)

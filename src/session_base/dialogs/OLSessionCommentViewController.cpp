@@ -1,5 +1,6 @@
 #include "session_base/dialogs/OLSessionCommentViewController.h"
 
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/controls/Controls.h"
 #include "core_ui/layout/Layout.h"
 #include "session_base/SessionBaseTexts.h"
@@ -48,10 +49,7 @@ QWidget* OLSessionCommentViewController::loadView()
     m_commentField = view.comment;
     bindText(view.comment, m_viewModel->comment);
     view.comment->moveCursor(QTextCursor::End);
-    onClick(view.doneButton, [this] {
-        if (const auto popover = m_popover.lock())
-            popover->close();
-    });
+    onClick(view.doneButton, [this] { closeIfOpen(m_popover); });
     return view.root;
 }
 

@@ -1,6 +1,7 @@
 #include "session_windows/remote_control/OLRemoteControlClientViewController.h"
 
 #include "core_ui/controllers/OLViewContainerWindowController.h"
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/toolbar/OLToolbarItem.h"
 #include "core_ui/windows/OLPopover.h"
 #include "core_ui/windows/OLWindow.h"
@@ -96,12 +97,10 @@ void OLRemoteControlClientViewController::toolbarClientViewDebug()
 
 void OLRemoteControlClientViewController::openFeedbackWithType(OLFeedbackType type)
 {
-    auto controller = m_feedbackWindowControllers[type].lock();
-    if (!controller && m_session.feedbackWindowControllerFactory)
-        controller = m_session.feedbackWindowControllerFactory->newFeedbackWindowControllerWithFeedbackType(type);
-    m_feedbackWindowControllers[type] = controller;
-    if (controller)
-        controller->showWindow();
+    showOnlyOne(m_feedbackWindowControllers[type], [this, type] {
+        const auto& factory = m_session.feedbackWindowControllerFactory;
+        return factory ? factory->newFeedbackWindowControllerWithFeedbackType(type) : nullptr;
+    });
 }
 
 void OLRemoteControlClientViewController::extrasInviteToRemoteControl()

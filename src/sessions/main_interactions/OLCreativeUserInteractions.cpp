@@ -1,5 +1,6 @@
 #include "sessions/main_interactions/OLCreativeUserInteractions.h"
 
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "dialogs/creative/OLCreativeWindowController.h"
 #include "ui_base/ServeViewModel.h"
 #include "ui_base/message_boxes/MessageBoxSlot.h"
@@ -34,11 +35,7 @@ public:
         creative->window();
     }
 
-    void closeCreative() override
-    {
-        if (const auto creative = std::exchange(m_creativeWindowController, {}).lock())
-            creative->close();
-    }
+    void closeCreative() override { closeIfOpen(std::exchange(m_creativeWindowController, {})); }
 
     void teardownUserInteraction() override { closeCreative(); }
 

@@ -1,6 +1,7 @@
 #include "sessions/main_interactions/OLDiscoveryWindowUserInteractions.h"
 
 #include "core_ui/controllers/OLViewContainerWindowController.h"
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "foundation/CommonTexts.h"
 #include "partner_list/dialogs/OLPLUtils.h"
 #include "partner_list/dialogs/OLPartnerListSelectWithTitleViewController.h"
@@ -25,11 +26,7 @@ public:
     {
     }
 
-    ~OLDiscoveryWindowUserInteractions() override
-    {
-        if (const auto open = m_discoveryWindowController.lock())
-            open->close();
-    }
+    ~OLDiscoveryWindowUserInteractions() override { closeIfOpen(m_discoveryWindowController); }
 
     void requestDiscoveryWindow() override { m_viewModel->requestDiscoveryWindow(); }
 

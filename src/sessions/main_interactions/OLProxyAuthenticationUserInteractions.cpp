@@ -1,6 +1,7 @@
 #include "sessions/main_interactions/OLProxyAuthenticationUserInteractions.h"
 
 #include "core_ui/controllers/OLDialogWindowController.h"
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "foundation/OLPasswordObfuscator.h"
 #include "sessions/main_interactions/OLProxyAuthentificationWindow.h"
 #include "ui_base/ServeViewModel.h"
@@ -125,10 +126,8 @@ public:
     {
         // First, so that a host which hears "no" and asks again opens nothing.
         m_mainWindowController.reset();
-        for (const auto& weakDialog : std::exchange(m_proxyWindowControllers, {})) {
-            if (const auto dialog = weakDialog.lock())
-                dialog->close();
-        }
+        for (const auto& dialog : std::exchange(m_proxyWindowControllers, {}))
+            closeIfOpen(dialog);
     }
 
 private:

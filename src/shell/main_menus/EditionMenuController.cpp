@@ -1,10 +1,10 @@
 #include "shell/main_menus/EditionMenuController.h"
 
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/desktop/Desktop.h"
 #include "dialogs/about/OLAboutDialogWindowController.h"
 #include "dialogs/feedback/OLFeedbackWindowControllerFactory.h"
 #include "os_permissions/OLOSPermissionsWindowController.h"
-#include "shell/SecondaryWindows.h"
 #include "shell/main_menus/MainMenuTexts.h"
 #include "ui_base/OLPreferencesMediator.h"
 #include "view_models/shell/OLUpdateViewModel.h"
@@ -20,7 +20,7 @@ EditionMenuController::EditionMenuController(MainMenuServices services, QString 
 EditionMenuController::~EditionMenuController()
 {
     disconnect(m_osPermissionsWindowClosing);
-    closeIfOpen({m_aboutWindowController, m_feedbackWindowController, m_osPermissionsWindowController});
+    closeIfOpen(m_aboutWindowController, m_feedbackWindowController, m_osPermissionsWindowController);
 }
 
 void EditionMenuController::menusDidLoad()

@@ -1,6 +1,7 @@
 #include "shell/main_menus/OLUIMainMenuPrimeViewController.h"
 
 #include "core_ui/assets/Assets.h"
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/desktop/Desktop.h"
 #include "shell/PrimeTexts.h"
 #include "shell/ShellTexts.h"
@@ -17,8 +18,7 @@ void showInvitation(std::shared_ptr<OLMailInvitationViewModel> viewModel)
     if (!viewModel)
         return;
     const auto controller = make<OLInviteParticipantsWindowController>(std::move(viewModel));
-    controller->setInstance(controller);
-    controller->showWindow();
+    showUntilClosed(controller);
 }
 
 class OLUIMainMenuPrimeViewControllerImpl final : public EditionMenuController {

@@ -1,6 +1,7 @@
 #include "shell/main_windows/OLMainWindowKeeperController.h"
 
 #include "core_ui/assets/Assets.h"
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "dialogs/request_help/OLRequestHelpWindowController.h"
 #include "shell/main_windows/ModuleWindowController.h"
 #include "shell/main_windows/OLHostInfoController.h"
@@ -60,8 +61,7 @@ private:
     void offerHostInfo()
     {
         const auto hostInfo = make<OLHostInfoController>(m_viewModel->hostInfoViewModel);
-        hostInfo->setInstance(hostInfo);
-        hostInfo->showWindow();
+        showUntilClosed(hostInfo);
     }
 
     void requestHelp()

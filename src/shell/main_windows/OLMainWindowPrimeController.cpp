@@ -1,6 +1,7 @@
 #include "shell/main_windows/OLMainWindowPrimeController.h"
 
 #include "core_ui/assets/Assets.h"
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/desktop/Desktop.h"
 #include "core_ui/layout/Embedding.h"
 #include "core_ui/theme/Theme.h"
@@ -14,7 +15,6 @@
 #include "foundation/CommonTexts.h"
 #include "os_permissions/OLOSPermissionsWindowController.h"
 #include "shell/PrimeTexts.h"
-#include "shell/SecondaryWindows.h"
 #include "shell/ShellTexts.h"
 #include "shell/main_windows/InstantConnectController.h"
 #include "shell/main_windows/OLMainWindowPrime.h"
@@ -44,7 +44,7 @@ OLMainWindowPrimeController::OLMainWindowPrimeController(Inputs inputs)
 
 OLMainWindowPrimeController::~OLMainWindowPrimeController()
 {
-    closeIfOpen({m_permissionsWindowController, m_aboutWindowController});
+    closeIfOpen(m_permissionsWindowController, m_aboutWindowController);
 }
 
 void OLMainWindowPrimeController::didConstruct()
@@ -142,7 +142,7 @@ void OLMainWindowPrimeController::showPermissionsDialog()
     if (!viewModel)
         return;
     // The new window takes the place of one that is still open, which nobody could close otherwise.
-    closeIfOpen({std::exchange(m_permissionsWindowController, {})});
+    closeIfOpen(std::exchange(m_permissionsWindowController, {}));
     showOnlyOne(m_permissionsWindowController, [&] {
         return m_inputs.osPermissionsWindowControllerFactory->newWindowControllerWithViewModel(viewModel);
     });

@@ -1,6 +1,7 @@
 #include "partner_list/detail/panes/TickoraControllers.h"
 
 #include "core_ui/controllers/OLWindowController.h"
+#include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/controls/Controls.h"
 #include "core_ui/desktop/Desktop.h"
 #include "core_ui/layout/Layout.h"
@@ -30,14 +31,6 @@ struct OLPartnerListPopoverTickoraGetStarted {
 
 namespace {
 
-void showOnItsOwn(const std::shared_ptr<OLWindowController>& controller)
-{
-    if (!controller)
-        return;
-    controller->setInstance(controller);
-    controller->showWindow();
-}
-
 } // namespace
 
 OLPartnerListPopoverTickoraController::OLPartnerListPopoverTickoraController(
@@ -49,8 +42,8 @@ OLPartnerListPopoverTickoraController::OLPartnerListPopoverTickoraController(
 QWidget* OLPartnerListPopoverTickoraController::loadView()
 {
     const ui::OLPartnerListPopoverTickora view;
-    onClick(view.createTicket, [this] { showOnItsOwn(m_tickoraViewModel->newCreateTicketWindowController()); });
-    onClick(view.showAll, [this] { showOnItsOwn(m_tickoraViewModel->newShowAllWindowController()); });
+    onClick(view.createTicket, [this] { showUntilClosed(m_tickoraViewModel->newCreateTicketWindowController()); });
+    onClick(view.showAll, [this] { showUntilClosed(m_tickoraViewModel->newShowAllWindowController()); });
     return view.root;
 }
 
