@@ -1,5 +1,6 @@
 #include "core_ui/lists/OLTableView.h"
 
+#include "core_ui/controls/Keys.h"
 #include "core_ui/menus/OLMenu.h"
 #include "core_ui/theme/Theme.h"
 
@@ -260,8 +261,7 @@ void OLTableView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void OLTableView::keyPressEvent(QKeyEvent* event)
 {
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && doubleAction && !isEditing() && m_model && selectionModel()->isSelected(currentIndex())) {
+    if (isReturn(*event) && doubleAction && !isEditing() && m_model && selectionModel()->isSelected(currentIndex())) {
         m_clicked = currentIndex();
         doubleAction(clickedRow());
     } else {

@@ -1,6 +1,7 @@
 #include "core_ui/sidebar/SidebarButton.h"
 
 #include "core_ui/assets/IconContext.h"
+#include "core_ui/controls/Keys.h"
 #include "core_ui/controls/OLBadge.h"
 #include "core_ui/controls/OLColoredCircleView.h"
 #include "core_ui/controls/PlainText.h"
@@ -89,7 +90,7 @@ void SidebarButton::paintEvent(QPaintEvent*)
 
 void SidebarButton::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isReturn(*event))
         click();
     else
         QAbstractButton::keyPressEvent(event);

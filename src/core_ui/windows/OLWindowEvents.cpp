@@ -1,4 +1,5 @@
 #include "core_ui/controllers/OLWindowController.h"
+#include "core_ui/controls/Keys.h"
 #include "core_ui/windows/OLWindowPrivate.h"
 
 #include <QCloseEvent>
@@ -73,19 +74,18 @@ void OLWindow::closeEvent(QCloseEvent* event)
 void OLWindow::keyPressEvent(QKeyEvent* event)
 {
     const auto controller = windowController();
-    const bool isReturn = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-                          && !(event->modifiers() & ~Qt::KeypadModifier);
+    const bool isPlainReturn = isReturn(*event) && !(event->modifiers() & ~Qt::KeypadModifier);
     const bool isEscape = event->matches(QKeySequence::Cancel);
 
     // A key that is held down must not answer the next dialog as well.
-    if ((isReturn || isEscape) && event->isAutoRepeat())
+    if ((isPlainReturn || isEscape) && event->isAutoRepeat())
         return;
 
     if (isEscape && controller)
         controller->cancelOperation();
     else if (isEscape && isDialog())
         performClose();
-    else if (!isReturn || !pressDefaultButton())
+    else if (!isPlainReturn || !pressDefaultButton())
         QWidget::keyPressEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/sign_in/OLAccountLoginViewController.h"
 
 #include "core_ui/controllers/OLDialogViewController.h"
+#include "core_ui/controls/Keys.h"
 #include "core_ui/desktop/Desktop.h"
 #include "core_ui/desktop/Timer.h"
 #include "core_ui/windows/OLWindow.h"
@@ -50,10 +51,7 @@ std::optional<ShownControls> controlsFor(State state)
 
 bool isReturnPress(const QEvent& event)
 {
-    if (event.type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent&>(event).key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+    return event.type() == QEvent::KeyPress && isReturn(static_cast<const QKeyEvent&>(event));
 }
 
 class OLAccountLoginViewController final : public OLDialogViewController, public OLAccountLoginDelegate {

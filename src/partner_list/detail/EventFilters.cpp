@@ -54,9 +54,4 @@ void onKeyPress(QWidget* widget, Callback<bool(const QKeyEvent&)> handler)
     new Filter<QKeyEvent>(widget, QEvent::KeyPress, std::move(handler));
 }
 
-bool isReturn(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
 } // namespace ol

@@ -18,6 +18,4 @@ void onFocusLeft(QWidget* widget, Callback<void()> handler);
 /// The handler comes before the widget, and says whether it has taken the key.
 void onKeyPress(QWidget* widget, Callback<bool(const QKeyEvent&)> handler);
 
-bool isReturn(const QKeyEvent& event);
-
 } // namespace ol

@@ -1,5 +1,6 @@
 #include "partner_list/notifications/OLPartnerListNotificationCenterItemView.h"
 
+#include "core_ui/controls/Keys.h"
 #include "core_ui/layout/Embedding.h"
 #include "core_ui/theme/Theme.h"
 
@@ -35,8 +36,7 @@ void OLPartnerListNotificationCenterItemView::mousePressEvent(QMouseEvent* event
 void OLPartnerListNotificationCenterItemView::keyPressEvent(QKeyEvent* event)
 {
     // The row's button passes on the keys that it does not want.
-    const bool activates =
-        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool activates = event->key() == Qt::Key_Space || isReturn(*event);
     if (activates && hasFocus())
         mouseDownFromView();
     else

@@ -1,5 +1,6 @@
 #include "partner_list/outline/OLPartnerListOutlineViewImpl.h"
 
+#include "core_ui/controls/Keys.h"
 #include "core_ui/desktop/Timer.h"
 #include "core_ui/theme/Theme.h"
 #include "partner_list/outline/OLPLTableCellViews.h"
@@ -350,11 +351,10 @@ bool OLPartnerListOutlineViewImpl::pressPartOfRow(const QMouseEvent& event)
 
 void OLPartnerListOutlineViewImpl::keyPressEvent(QKeyEvent* event)
 {
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && state() == EditingState)
+    if (isReturn(*event) && state() == EditingState)
         return;
     // In a dialog Return belongs to the default button.
-    if (isReturn && returnIsDoubleAction && selectionModel()->isSelected(currentIndex()))
+    if (isReturn(*event) && returnIsDoubleAction && selectionModel()->isSelected(currentIndex()))
         doubleAction();
     else
         QTreeView::keyPressEvent(event);

@@ -1,7 +1,7 @@
 #include "partner_list/detail/actions/OLMouseOverTableView.h"
 
+#include "core_ui/controls/Keys.h"
 #include "core_ui/theme/Theme.h"
-#include "partner_list/detail/EventFilters.h"
 #include "partner_list/detail/actions/OLPartnerListPopoverActionItemRowView.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,7 @@
 #include "partner_list/detail/headers/InPlaceEditor.h"
 
 #include "core_ui/controls/Controls.h"
+#include "core_ui/controls/Keys.h"
 #include "core_ui/layout/Embedding.h"
 #include "core_ui/layout/Layout.h"
 #include "core_ui/theme/Theme.h"

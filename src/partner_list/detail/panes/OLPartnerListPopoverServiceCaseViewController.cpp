@@ -1,6 +1,7 @@
 #include "partner_list/detail/panes/OLPartnerListPopoverServiceCaseViewController.h"
 
 #include "core_ui/controls/Controls.h"
+#include "core_ui/controls/Keys.h"
 #include "core_ui/layout/Layout.h"
 #include "foundation/Strings.h"
 #include "partner_list/detail/DetailTexts.h"
