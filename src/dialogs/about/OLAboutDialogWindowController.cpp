@@ -3,6 +3,7 @@
 #include "core_ui/controllers/OLWindowController.h"
 #include "dialogs/about/AboutTexts.h"
 #include "dialogs/about/OLAboutDialogWindow.h"
+#include "foundation/OrDash.h"
 
 #include <QLocale>
 
@@ -13,11 +14,6 @@ namespace {
 QString labeled(const QString& label, const QString& value)
 {
     return label + u": "_s + value;
-}
-
-QString orDash(const QString& value)
-{
-    return value.isEmpty() ? u"-"_s : value;
 }
 
 /// The whole date, and the time to the second. Qt's long time format has the seconds, but the zone as well.

@@ -4,6 +4,7 @@
 #include "core_ui/layout/Layout.h"
 #include "core_ui/windows/OLWindow.h"
 #include "foundation/MainQueue.h"
+#include "foundation/OrDash.h"
 #include "main_window_pages/this_computer/ThisComputerTexts.h"
 #include "partner_list/dialogs/OLPartnerListAssignLocalComputerWindowController.h"
 #include "ui_base/message_boxes/OLAlert.h"
@@ -43,11 +44,6 @@ namespace {
 
 /// A check box cannot elide, so a long name must not get into it.
 constexpr int WidestAccountName = 150;
-
-QString orDash(const QString& text)
-{
-    return text.isEmpty() ? u"-"_s : text;
-}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "partner_list/detail/ItemRequestViewController.h"
 
 #include "partner_list/dialogs/OLPLUtils.h"
-#include "ui_base/message_boxes/OLAlert.h"
+#include "ui_base/message_boxes/PresentErrorIfAny.h"
 
 namespace ol {
 
@@ -14,8 +14,7 @@ ItemRequestViewController::ItemRequestViewController(std::shared_ptr<OLPartnerLi
 
 void ItemRequestViewController::completionHandler(const std::optional<Error>& error)
 {
-    if (error)
-        presentError(*error);
+    presentErrorIfAny(error);
 }
 
 std::shared_ptr<OLViewController> ItemRequestViewController::holdPane()

@@ -5,7 +5,7 @@
 #include "foundation/CommonTexts.h"
 #include "partner_list/dialogs/OLPLUtils.h"
 #include "partner_list/menus/PartnerMenuTexts.h"
-#include "ui_base/message_boxes/OLAlert.h"
+#include "ui_base/message_boxes/PresentErrorIfAny.h"
 
 namespace ol {
 
@@ -114,10 +114,7 @@ void OLPLContextMenuViewController::openProperties()
 /// The menu has closed long before the answer comes, so the completion keeps the controller and its view model.
 OLPLItemContextMenuViewModel::Completion OLPLContextMenuViewController::completion()
 {
-    return [self = sharedFrom(this)](const std::optional<Error>& error) {
-        if (error)
-            presentError(*error);
-    };
+    return [self = sharedFrom(this)](const std::optional<Error>& error) { presentErrorIfAny(error); };
 }
 
 OLPLContextMenuViewControllerFactory::OLPLContextMenuViewControllerFactory(

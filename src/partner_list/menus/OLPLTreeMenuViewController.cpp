@@ -7,7 +7,7 @@
 #include "partner_list/menus/PartnerMenuTexts.h"
 #include "partner_list/outline/OLPLSelectionMediator.h"
 #include "shell_services/OLDiscoveryMediator.h"
-#include "ui_base/message_boxes/OLAlert.h"
+#include "ui_base/message_boxes/PresentErrorIfAny.h"
 
 namespace ol {
 
@@ -83,10 +83,7 @@ void OLPLTreeMenuViewController::addGroup()
 
 void OLPLTreeMenuViewController::addServiceCase()
 {
-    const auto completion = [](const std::optional<Error>& error) {
-        if (error)
-            presentError(*error);
-    };
+    const auto completion = [](const std::optional<Error>& error) { presentErrorIfAny(error); };
     m_viewModel->createServiceCaseWithSelectedItem(
         targetGroup(), weakCallback(this, &OLPLTreeMenuViewController::selectItem), completion);
 }

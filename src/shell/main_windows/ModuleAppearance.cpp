@@ -20,9 +20,4 @@ std::optional<CustomerColors> customerColors(const OLCustomizationProperties& cu
                           .text = customTextColor(customization)};
 }
 
-QString orDash(const QString& value)
-{
-    return value.isEmpty() ? u"-"_s : value;
-}
-
 } // namespace ol

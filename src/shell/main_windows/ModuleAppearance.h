@@ -2,8 +2,6 @@
 
 #include "core_ui/theme/Theme.h"
 
-#include <QString>
-
 #include <optional>
 
 namespace ol {
@@ -14,8 +12,5 @@ class OLCustomizationProperties;
 QColor customTextColor(const OLCustomizationProperties& customization);
 /// None for a module that is not customised. Can be observed.
 std::optional<CustomerColors> customerColors(const OLCustomizationProperties& customization);
-
-/// An identifier or password that is not known yet shows as a dash.
-QString orDash(const QString& value);
 
 } // namespace ol

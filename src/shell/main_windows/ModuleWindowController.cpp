@@ -1,6 +1,7 @@
 #include "shell/main_windows/ModuleWindowController.h"
 
 #include "core_ui/assets/Assets.h"
+#include "foundation/OrDash.h"
 #include "main_window_pages/status/OLMainWindowStatusViewController.h"
 #include "shell/main_windows/CredentialsCard.h"
 #include "shell/main_windows/ModuleAppearance.h"

@@ -1,5 +1,6 @@
 #include "shell/main_windows/OLHostInfoController.h"
 
+#include "foundation/OrDash.h"
 #include "shell/main_windows/ModuleAppearance.h"
 #include "shell/main_windows/OLHostInfo.h"
 #include "view_models/shell/main_windows/OLHostInfoViewModel.h"
