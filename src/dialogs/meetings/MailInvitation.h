@@ -12,8 +12,7 @@ inline void showMailInvitation(std::shared_ptr<OLMailInvitationViewModel> invita
 {
     if (!invitation)
         return;
-    const auto controller = make<OLInviteParticipantsWindowController>(std::move(invitation));
-    showUntilClosed(controller);
+    showUntilClosed(make<OLInviteParticipantsWindowController>(std::move(invitation)));
 }
 
 } // namespace ol

@@ -93,8 +93,7 @@ void OLPLUtilsImpl::showAssignComputerWindowWithViewModel(
 {
     if (!viewModel)
         return;
-    const auto dialog = make<OLPartnerListAssignRemoteComputerWindowController>(std::move(viewModel));
-    showUntilClosed(dialog);
+    showUntilClosed(make<OLPartnerListAssignRemoteComputerWindowController>(std::move(viewModel)));
 }
 
 void OLPLUtilsImpl::showPropertiesWindowWithViewModel(std::shared_ptr<OLPLPropertiesViewModel> viewModel)

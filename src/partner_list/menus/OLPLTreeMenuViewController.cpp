@@ -83,9 +83,8 @@ void OLPLTreeMenuViewController::addGroup()
 
 void OLPLTreeMenuViewController::addServiceCase()
 {
-    const auto completion = [](const std::optional<Error>& error) { presentErrorIfAny(error); };
     m_viewModel->createServiceCaseWithSelectedItem(
-        targetGroup(), weakCallback(this, &OLPLTreeMenuViewController::selectItem), completion);
+        targetGroup(), weakCallback(this, &OLPLTreeMenuViewController::selectItem), &presentErrorIfAny);
 }
 
 void OLPLTreeMenuViewController::openDiscovery()

@@ -1,25 +1,16 @@
 #include "shell/main_menus/OLUIMainMenuPrimeViewController.h"
 
 #include "core_ui/assets/Assets.h"
-#include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/desktop/Desktop.h"
+#include "dialogs/meetings/MailInvitation.h"
 #include "shell/PrimeTexts.h"
 #include "shell/ShellTexts.h"
 #include "shell/main_menus/MainMenuTexts.h"
 #include "shell/main_menus/StandardMenus.h"
-#include "ui_base/invitation/OLInviteParticipantsWindowController.h"
 
 namespace ol {
 
 namespace {
-
-void showInvitation(std::shared_ptr<OLMailInvitationViewModel> viewModel)
-{
-    if (!viewModel)
-        return;
-    const auto controller = make<OLInviteParticipantsWindowController>(std::move(viewModel));
-    showUntilClosed(controller);
-}
 
 class OLUIMainMenuPrimeViewControllerImpl final : public EditionMenuController {
 public:
@@ -44,10 +35,10 @@ private:
         const MenuEntry quit = quitItem([this] { m_viewModel->quitApplication(); });
         const MenuEntry inviteToRemoteControl{
             .title = IDS_MAIN_MENU_INVITE_PARTNER, .action = [this] {
-                showInvitation(m_mailInvitationViewModelFactory.newRemoteControlInvitationViewModel());
+                showMailInvitation(m_mailInvitationViewModelFactory.newRemoteControlInvitationViewModel());
             }};
         const MenuEntry tellAFriend{.title = IDS_MAIN_MENU_TELL_A_FRIEND, .action = [this] {
-                                        showInvitation(m_mailInvitationViewModelFactory.newTellAFriendViewModel());
+                                        showMailInvitation(m_mailInvitationViewModelFactory.newTellAFriendViewModel());
                                     }};
 
         MenuEntries connectionItems{

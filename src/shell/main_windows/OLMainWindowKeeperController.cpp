@@ -58,11 +58,7 @@ private:
         onClick(m_view->requestHelpButton, &OLMainWindowKeeperController::requestHelp);
     }
 
-    void offerHostInfo()
-    {
-        const auto hostInfo = make<OLHostInfoController>(m_viewModel->hostInfoViewModel);
-        showUntilClosed(hostInfo);
-    }
+    void offerHostInfo() { showUntilClosed(make<OLHostInfoController>(m_viewModel->hostInfoViewModel)); }
 
     void requestHelp()
     {

@@ -29,10 +29,6 @@ struct OLPartnerListPopoverTickoraGetStarted {
 
 } // namespace ui
 
-namespace {
-
-} // namespace
-
 OLPartnerListPopoverTickoraController::OLPartnerListPopoverTickoraController(
     const OLPartnerListPopoverDataSource& popupDataSource)
     : m_tickoraViewModel(popupDataSource.tickoraViewModel)
