@@ -15,7 +15,8 @@ namespace {
 QColor groundOf(const QStyleOption& option)
 {
     const QColor base = option.palette.color(QPalette::Base);
-    return isEnabled(option) ? base : Theme::mix(base, colorOf(ColorRole::Window, option), 0.7);
+    const bool takesInput = isEnabled(option) && !option.state.testFlag(QStyle::State_ReadOnly);
+    return takesInput ? base : Theme::mix(base, colorOf(ColorRole::Window, option), 0.7);
 }
 
 QRect buttonColumn(const QRect& field)
