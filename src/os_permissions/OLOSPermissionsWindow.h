@@ -39,7 +39,10 @@ struct OLOSPermissionsWindow {
     QPushButton* closeButton = button(L10nGlobal::IDS_CLOSE);
 
     QWidget* root = Page{
-        title(L10nGlobal::IDS_OSPERMISSION_TITLE),        summaryLabel, progress, permissionList, errorLabel,
+        Column{title(L10nGlobal::IDS_OSPERMISSION_TITLE), summaryLabel}.gap(Gap::Tiny),
+        progress,
+        permissionList,
+        errorLabel,
         ButtonRow{startupCheckBox, stretch, closeButton},
     };
 };

@@ -18,7 +18,7 @@ std::shared_ptr<OLSMSInviteParticipantsWindowController> showInvitation(Stage& s
     viewModel->recipientText.set(number);
     auto controller = make<OLSMSInviteParticipantsWindowController>(
         viewModel, applicationIcon(),
-        u"Your supporter is ready for you. Tap to join: https://join.example.com/s27604318"_s, messageBoxFactory());
+        u"Your supporter is ready for you. Tap to join:\nhttps://join.example.com/s27604318"_s, messageBoxFactory());
     stage.show(controller);
     stage.settle();
     return controller;

@@ -44,7 +44,7 @@ protected:
         setDialogButtons(save, cancel);
         window()->setTitle(u"New ticket"_s);
         return ui::Page{
-            ui::heading(u"New ticket for %1"_s.arg(m_entry->name())),
+            ui::title(u"New ticket for %1"_s.arg(m_entry->name())),
             ui::Form{{u"Subject"_s, subject}, {u"Details"_s, details}, urgent},
             ui::ButtonRow{cancel, save},
         }
@@ -93,7 +93,7 @@ protected:
         setDialogButtons(close);
         window()->setTitle(u"Tickets"_s);
         return ui::Page{
-            ui::heading(u"Open tickets of %1"_s.arg(m_entry->name())),
+            ui::title(u"Open tickets for %1"_s.arg(m_entry->name())),
             ui::Card{ui::grow(ui::Stack{list, placeholder})}.height(ListHeight),
             ui::ButtonRow{close},
         }

@@ -31,7 +31,7 @@ struct OutsideEventsWindow {
 
     QWidget* root =
         Column{
-            Column{heading(windowTitle), note(u"Cause here what would come from the network or the desktop."_s)}
+            Column{heading(windowTitle), note(u"Simulate events from the network or the desktop."_s)}
                 .gap(Gap::Tiny)
                 .margins(Gap::Window, Gap::Large),
             grow(Scroll(groups)),
@@ -59,8 +59,9 @@ private:
     void windowDidLoad() override
     {
         observe(this, m_events->events, &OutsideEventsWindowController::showEvents);
-        bindText(m_view->outcome,
-                 [this] { return m_events->outcome().isEmpty() ? u"Answers show here."_s : m_events->outcome(); });
+        bindText(m_view->outcome, [this] {
+            return m_events->outcome().isEmpty() ? u"Your answers appear here."_s : m_events->outcome();
+        });
         // Out of the way of the main window, which opens in the middle, and of notifications, at the right.
         window()->move(window()->screen()->availableGeometry().topLeft() + QPoint(Gap::Window, Gap::Window));
     }

@@ -19,7 +19,7 @@ struct OLRemotePrintingPrintActionWindow {
     QPushButton* okButton = accentButton(L10nGlobal::IDS_OK);
 
     QWidget* root = Page{
-        heading(L10nGlobal::IDS_PRINTACTION_TITLE),
+        title(L10nGlobal::IDS_PRINTACTION_TITLE),
         Card{Row{glyphView(u"description"_s, Metric::LargeIcon, ColorRole::Accent),
                  grow(Column{documentName, numberOfPages}.gap(Gap::None))}
                  .gap(Gap::Medium)}

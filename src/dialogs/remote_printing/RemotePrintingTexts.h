@@ -4,7 +4,7 @@
 
 namespace ol::L10nGlobal {
 
-OL_TEXT(IDS_PRINTACTION_TITLE, "Print job from the remote computer");
+OL_TEXT(IDS_PRINTACTION_TITLE, "Remote print job");
 OL_TEXT(IDS_PRINTACTION_UNTITLED, "Untitled document");
 OL_TEXT(IDS_PRINTACTION_ONE_PAGE, "1 page");
 OL_TEXT(IDS_PRINTACTION_PAGES_P1, "%1 pages");

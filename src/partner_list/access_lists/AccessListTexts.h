@@ -30,8 +30,8 @@ OL_TEXT(IDS_BLACK_WHITE_LIST_ADD_COMPANY_P1, "Allow everyone at %1");
 OL_TEXT(IDS_BLACKLIST_ADD_OWN_COMPANY_DISABLED, "Allow my company (you are not in one)");
 OL_TEXT(IDS_WHITELIST_COMPANY_DESCRIPTION,
         "Everyone whose account belongs to %1 may connect to this computer, including those who join %2 later.");
-OL_TEXT(IDS_BLACKLIST_ADD_MANUALLY, "Enter whom to block");
-OL_TEXT(IDS_WHITELIST_ADD_MANUALLY, "Enter whom to allow");
+OL_TEXT(IDS_BLACKLIST_ADD_MANUALLY, "Block by identifier or e-mail address");
+OL_TEXT(IDS_WHITELIST_ADD_MANUALLY, "Allow by identifier or e-mail address");
 OL_TEXT(IDS_BLACK_WHITE_LIST_ENTRY_NAME, "Identifier or e-mail address");
 OL_TEXT(IDS_BLACKLIST_OLID_NO_OLID,
         "That is neither an identifier nor an e-mail address, so it was not added. Check it and try again.");

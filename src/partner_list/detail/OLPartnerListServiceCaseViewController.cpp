@@ -21,7 +21,7 @@ struct ui::OLPartnerListServiceCaseView {
 
     QWidget* root =
         Page{
-            heading(L10nGlobal::IDS_SERVICE_CASE_TYPE_QUESTION),
+            title(L10nGlobal::IDS_SERVICE_CASE_TYPE_QUESTION),
             choice(remoteControl, L10nGlobal::IDS_SERVICE_CASE_TYPE_REMOTE_CONTROL_HINT),
             choice(vantor, L10nGlobal::IDS_SERVICE_CASE_TYPE_VANTOR_HINT),
             space(Gap::Tiny),

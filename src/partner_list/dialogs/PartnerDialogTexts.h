@@ -55,7 +55,7 @@ OL_TEXT(IDS_ASSIGN_LOCAL_TITLE, "Assign this computer");
 OL_TEXT(IDS_ASSIGN_LOCAL_SIGNED_IN_AS, "Signed in as");
 OL_TEXT(IDS_ASSIGN_LOCAL_OTHER_ACCOUNT, "Use another account");
 OL_TEXT(IDS_ASSIGN_REMOTE_TITLE, "Assign to your account");
-OL_TEXT(IDS_ASSIGN_REMOTE_INFO, "Enter the computer's personal password to show that it is yours.");
+OL_TEXT(IDS_ASSIGN_REMOTE_INFO, "To confirm that this computer is yours, enter its personal password.");
 OL_TEXT(IDS_TFA_CHALLENGE_DLG_RECOVERY_LINK, "help/two-factor-recovery");
 
 } // namespace ol::L10nGlobal

@@ -26,7 +26,7 @@ struct ConnectionInfoWindow {
 
     QWidget* root =
         Page{
-            heading(IDS_CONNECTION_DETAILS_TITLE),
+            title(IDS_CONNECTION_DETAILS_TITLE),
             Card{Details{
                 {IDS_CONNECTION_DETAILS_PARTNER, partnerName},
                 {IDS_YOUR_ID, partnerId},

@@ -21,7 +21,7 @@ struct CustomQualityWindow {
 
     QWidget* root =
         Page{
-            heading(IDS_CUSTOM_QUALITY_WINDOW_TITLE),
+            title(IDS_CUSTOM_QUALITY_WINDOW_TITLE),
             Form{{IDS_CUSTOM_QUALITY_COLORS, colorDepth}},
             Column{
                 Form{{IDS_CUSTOM_QUALITY_PICTURE, quality}},

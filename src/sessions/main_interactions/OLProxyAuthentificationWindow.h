@@ -19,8 +19,7 @@ struct OLProxyAuthentificationWindow {
     QPushButton* okButton = accentButton(L10nGlobal::IDS_OK);
 
     QWidget* root = Page{
-        title(L10nGlobal::IDS_PROXY_AUTH_TITLE),
-        descriptionText,
+        Column{title(L10nGlobal::IDS_PROXY_AUTH_TITLE), descriptionText}.gap(Gap::Tiny),
         Form{{L10nGlobal::IDS_PROXY_SETTINGS_USER_NAME, username}, {L10nGlobal::IDS_PASSWORD, password}},
         saveCredentials,
         ButtonRow{cancelButton, okButton},

@@ -19,8 +19,7 @@ struct ui::OLInviteParticipantsWindow {
     QPushButton* mailButton = accentButton(IDS_MAIL_INVITATION_SEND_MAIL);
 
     QWidget* root = Page{
-        captionLabel,
-        note(IDS_MAIL_INVITATION_HINT),
+        Column{captionLabel, note(IDS_MAIL_INVITATION_HINT)}.gap(Gap::Tiny),
         Form{{IDS_MAIL_INVITATION_SUBJECT, subjectField}, {IDS_MAIL_INVITATION_TEXT, textView}},
         ButtonRow{smsButton, stretch, cancelButton, mailButton},
     };
