@@ -128,13 +128,20 @@ private:
     const QImage m_image;
 };
 
+/// A 16:9 cut of a portrait, whose size in pixels depends on the screen's scale.
+QImage cameraPicture()
+{
+    const QImage portrait = accountPicture(1, 320);
+    const int side = portrait.width();
+    return portrait.copy(0, side / 8, side, side * 9 / 16);
+}
+
 class CameraViewModel : public Object, public OLLocalCameraViewModel {
 public:
     CameraViewModel()
     {
         imageBufferViewModel = std::make_shared<OLImageBufferViewModel>();
-        imageBufferViewModel->imageBufferProcessor =
-            std::make_shared<StillPicture>(accountPicture(1, 320).copy(0, 40, 320, 180));
+        imageBufferViewModel->imageBufferProcessor = std::make_shared<StillPicture>(cameraPicture());
     }
 
     void toggleCamera(Callback<void(const Result<>&)> completionHandler) override
