@@ -1,9 +1,11 @@
 #include "core_ui/windows/PopoverWindow.h"
 
 #include "core_ui/controllers/OLDialogViewController.h"
+#include "core_ui/theme/Popups.h"
 #include "core_ui/theme/Theme.h"
 #include "core_ui/windows/Geometry.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -94,12 +96,17 @@ QPainterPath outline(const QRect& bounds, Qt::Edge edge, QPoint target)
     return path.united(arrow);
 }
 
-/// Without a compositor nothing is translucent, so the window is cut to shape as well.
-QRegion maskFor(const QPainterPath& path)
+/// X11 may run without a compositor, and then shows black for what is translucent. There the window is cut to shape.
+bool canBeTranslucent()
+{
+    return QGuiApplication::platformName() != u"xcb";
+}
+
+QPainterPath withBorder(const QPainterPath& path)
 {
     QPainterPathStroker stroker;
-    stroker.setWidth(2 * borderWidth);
-    return QRegion(path.united(stroker.createStroke(path)).toFillPolygon().toPolygon());
+    stroker.setWidth(borderWidth);
+    return path.united(stroker.createStroke(path));
 }
 
 } // namespace
@@ -107,7 +114,7 @@ QRegion maskFor(const QPainterPath& path)
 PopoverWindow::PopoverWindow(bool transient)
     : OLWindow((transient ? Qt::Popup : Qt::Tool) | Qt::FramelessWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, canBeTranslucent());
     setAttribute(Qt::WA_WindowPropagation);
     setResizable(false);
     connect(this, &OLWindow::didResize, this, &PopoverWindow::place);
@@ -161,7 +168,8 @@ void PopoverWindow::place()
     const QRect frame = movedInside(beside(target, edge, size()), screenRect);
     move(frame.topLeft());
     m_outline = outline(rect(), edge, target.center() - frame.topLeft());
-    setMask(maskFor(m_outline));
+    if (!canBeTranslucent())
+        setMask(maskOf(withBorder(m_outline)));
     update();
 }
 
@@ -205,8 +213,11 @@ void PopoverWindow::showEvent(QShowEvent*)
 void PopoverWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const QColor border = popupBorderColor(palette());
+    if (!canBeTranslucent())
+        painter.fillRect(rect(), border);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Theme::color(ColorRole::Border, this), borderWidth));
+    painter.setPen(QPen(border, borderWidth));
     // A popover's own ground is the surface, where another window's is the window colour.
     const bool hasOwnColor = backgroundColor() != palette().color(QPalette::Window);
     painter.setBrush(hasOwnColor ? backgroundColor() : Theme::color(ColorRole::Surface, this));

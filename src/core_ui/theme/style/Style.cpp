@@ -2,6 +2,7 @@
 
 #include "core_ui/assets/Assets.h"
 #include "core_ui/assets/IconContext.h"
+#include "core_ui/theme/Popups.h"
 #include "core_ui/theme/style/Painting.h"
 
 #include <QAbstractItemView>
@@ -25,8 +26,9 @@ void drawFocusRect(const QStyleOption& option, QPainter& painter, const QWidget*
 void drawPopupPanel(const QStyleOption& option, QPainter& painter, int radius)
 {
     // A mask rounds the corners, because translucency needs a compositor.
-    painter.fillRect(option.rect, colorOf(ColorRole::Surface, option));
-    Theme::drawPanel(painter, option.rect, radius, {}, colorOf(ColorRole::Border, option));
+    const QColor border = popupBorderColor(option.palette);
+    painter.fillRect(option.rect, border);
+    Theme::drawPanel(painter, option.rect, radius, colorOf(ColorRole::Surface, option), border);
 }
 
 /// A copy of the option whose text is in a role's colour.

@@ -1,10 +1,11 @@
+#include "core_ui/theme/Popups.h"
 #include "core_ui/theme/style/Painting.h"
 #include "core_ui/theme/style/Style.h"
 
 #include <QAbstractScrollArea>
-#include <QBitmap>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QPainterPath>
 #include <QToolButton>
 
 namespace ol {
@@ -18,14 +19,9 @@ constexpr int focusPadding = 4;
 
 QRegion roundedRegion(const QRect& rect, int radius)
 {
-    QBitmap bitmap(rect.size());
-    bitmap.clear();
-    QPainter painter(&bitmap);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::color1);
-    painter.drawRoundedRect(bitmap.rect(), radius, radius);
-    painter.end();
-    return bitmap;
+    QPainterPath shape;
+    shape.addRoundedRect(rect, radius, radius);
+    return maskOf(shape);
 }
 
 QSize controlSize(int width, int contentHeight)
@@ -138,7 +134,7 @@ int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* 
     case SH_ToolTip_Mask:
         if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returnData);
             mask && option && !option->rect.isEmpty()) {
-            mask->region = roundedRegion(option->rect, (hint == SH_Menu_Mask ? popupRadius : Metric::RowRadius) - 1);
+            mask->region = roundedRegion(option->rect, hint == SH_Menu_Mask ? popupRadius : Metric::RowRadius);
             return 1;
         }
         return 0;
