@@ -189,7 +189,7 @@ void SampleSessionCommands::toggleScreenRecording(CommandCompletion completion)
     const bool pauses = screenRecordingState() == OLScreenRecordingState::Recording;
     screenRecordingState.set(pauses ? OLScreenRecordingState::Paused : OLScreenRecordingState::Recording);
     session->recording->indicator.set(pauses ? OLRecordingIndicator::Paused : OLRecordingIndicator::Recording);
-    answer(pauses ? u"Recording paused"_s : u"Recording"_s, completion);
+    answer(pauses ? u"Recording paused"_s : u"Recording started"_s, completion);
 }
 
 void SampleSessionCommands::stopScreenRecording(CommandCompletion completion)

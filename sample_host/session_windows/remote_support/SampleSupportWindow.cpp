@@ -43,7 +43,7 @@ constexpr auto MainBody = R"html(
 <main id="programs" hidden>
   <h1>Running programs</h1>
   <div class="card"><table style="border-collapse: collapse; table-layout: fixed; width: 100%">
-    <tr class="secondary"><th>Name<th>Memory<th style="width: 80px">
+    <tr class="secondary"><th>Name<th>Memory<th style="width: 60px">
     <tr><td>Print queue<td>2.4 GB<td><button>Stop</button>
     <tr><td>Web browser<td>1.9 GB<td><button>Stop</button>
     <tr><td>Backup<td>310 MB<td><button>Stop</button>

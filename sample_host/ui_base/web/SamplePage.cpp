@@ -41,6 +41,7 @@ label, .secondary { color: var(--secondary); }
 .row { display: flex; align-items: center; gap: 8px; }
 .column, .card { display: flex; flex-direction: column; gap: 8px; }
 .card { padding: 20px; background: var(--surface); border: 1px solid var(--border); border-radius: 10px; }
+.row > .card + .card { margin-left: 4px; }
 .grow { flex: 1; min-width: 0; }
 input { accent-color: var(--accent); }
 button, select, textarea, input:not([type=radio], [type=checkbox]) {
@@ -48,7 +49,7 @@ button, select, textarea, input:not([type=radio], [type=checkbox]) {
     background: var(--surface); border: 1px solid var(--border); border-radius: 6px;
 }
 textarea { resize: none; }
-button { padding: 4px 14px; white-space: nowrap; }
+button { padding: 4px 14px; font-weight: 500; white-space: nowrap; }
 button:hover { background: var(--hover); }
 button:disabled { opacity: .5; }
 button.accent { color: var(--on-accent); background: var(--accent); border-color: var(--accent); }
