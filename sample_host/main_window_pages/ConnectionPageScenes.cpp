@@ -111,7 +111,7 @@ void showComputerMenu(const Visit& visit)
 
 void addNewComputer(const Visit& visit)
 {
-    visit.press(u"Add computer"_s);
+    visit.press(u"Add a computer"_s);
     visit.press(u"A new computer"_s);
 }
 
@@ -130,7 +130,7 @@ const Scenes scenes{
     remoteAccess({}, [](const Visit& visit) { visit.visible<OLTableView>()->selectRow(0); }),
     remoteAccess(u"/empty"_s, [](const Visit& visit) { visit.pages->remoteAccess->endpoints.clear(); }),
     remoteAccess(u"/menu"_s, showComputerMenu),
-    remoteAccess(u"/add_from_list"_s, [](const Visit& visit) { visit.press(u"Add computer"_s); }),
+    remoteAccess(u"/add_from_list"_s, [](const Visit& visit) { visit.press(u"Add a computer"_s); }),
     remoteAccess(u"/add_new"_s, addNewComputer),
 };
 

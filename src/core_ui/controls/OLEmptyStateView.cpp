@@ -24,7 +24,7 @@ OLEmptyStateView::OLEmptyStateView(QWidget* parent)
     , m_icon(hidden(imageView(Metric::HeroIcon)))
     , m_heading(hidden(wrapping(ui::heading())))
     , m_text(hidden(note()))
-    , m_buttons(hidden(Row{}.margins(0, Gap::Tiny, 0, 0).widget()))
+    , m_buttons(hidden(Row{}.margins(0, Gap::Small, 0, 0).widget()))
 {
     // The text takes all the width up to its limit before the sides get any.
     QWidget* texts = Column{m_heading, m_text}.align(Align::Center).maximumWidth(WidestText);

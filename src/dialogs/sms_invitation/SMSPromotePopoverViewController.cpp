@@ -12,14 +12,14 @@ namespace ol {
 namespace ui {
 
 struct SMSPromotePopoverView {
-    static constexpr int width = 300;
+    static constexpr int width = 390;
 
     QLabel* promoteLabel = paragraph(L10nGlobal::IDS_TABPAGE_VANTOR_INVITE_BUTTON_INFO);
     QToolButton* closeButton = iconButton(u"close"_s, L10nGlobal::IDS_CLOSE);
 
-    QWidget* root = Row{glyphView(u"sms"_s, Metric::Icon, ColorRole::Accent), grow(promoteLabel), leading(closeButton)}
+    QWidget* root = Row{glyphView(u"sms"_s, Metric::Icon, ColorRole::Accent), grow(promoteLabel), centered(closeButton)}
                         .gap(Gap::Medium)
-                        .margins(Gap::Large, Gap::Medium, Gap::Small, Gap::Medium)
+                        .margins(Gap::Large, Gap::Small, Gap::Small, Gap::Small)
                         .width(width);
 };
 

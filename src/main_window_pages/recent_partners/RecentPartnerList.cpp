@@ -68,8 +68,10 @@ public:
 
         const bool isSelected = option.state & QStyle::State_Selected;
         const bool isHovered = option.state & QStyle::State_MouseOver;
-        if (isSelected || isHovered)
-            painter->fillRect(option.rect, Theme::color(isSelected ? ColorRole::Selection : ColorRole::Hover, m_list));
+        if (isSelected || isHovered) {
+            Theme::drawPanel(*painter, option.rect.marginsRemoved({2, 1, 2, 1}), Metric::RowRadius,
+                             Theme::color(isSelected ? ColorRole::Selection : ColorRole::Hover, m_list));
+        }
 
         const QRect picture(option.rect.left() + Gap::Tiny, option.rect.top(), PictureSize, option.rect.height());
         paintPicture(*painter, picture, *item, isSelected);

@@ -18,10 +18,8 @@ struct OLMainWindowRemoteAccessView {
 
     QWidget* root =
         Card{
-            Column{heading(L10nGlobal::IDS_REMOTEACCESS_COMPUTERS), introduction},
-            tableView,
-            mode.root,
-            Row{connectButton, centered(progress), addComputerButton, stretch},
+            Column{heading(L10nGlobal::IDS_REMOTEACCESS_COMPUTERS), introduction}, tableView, mode.root,
+            Row{connectButton, centered(progress), addComputerButton, stretch},    stretch,
         }
             .gap(Gap::Large);
 };

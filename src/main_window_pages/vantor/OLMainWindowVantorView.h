@@ -19,7 +19,7 @@ struct OLMainWindowVantorView {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
                                        | Qt::LinksAccessibleByKeyboard);
         label->setWordWrap(true);
-        return label;
+        return tinted(label, ColorRole::SecondaryText);
     }
 
     QLabel* infoTextField =

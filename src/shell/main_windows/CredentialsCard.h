@@ -11,7 +11,7 @@ struct CredentialsCard {
     QLabel* identifier = figure();
     QLabel* password = figure();
     QToolButton* refreshButton = iconButton(QStringLiteral("refresh"), L10nGlobal::IDS_NEW_PASSWORD);
-    QWidget* passwordRow = Row{grow(password), refreshButton};
+    QWidget* passwordRow = Row{password, centered(refreshButton), stretch};
 
     QWidget* root = Card{
         {L10nGlobal::IDS_YOUR_ID, identifier},
