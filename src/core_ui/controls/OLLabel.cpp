@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace ol {
@@ -19,6 +20,24 @@ constexpr int CharactersNeverElided = 12;
 int widthOf(const QString& text, const QFontMetrics& metrics)
 {
     return metrics.size(0, text).width();
+}
+
+/// Unlike QLabel's own wrapping, this breaks a word that is too long for a line.
+QStringList wrappedLines(QString text, const QFont& font, int width)
+{
+    QTextLayout layout(text.replace(u'\n', QChar::LineSeparator), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
 }
 
 } // namespace
@@ -38,7 +57,9 @@ void OLLabel::setElideMode(Qt::TextElideMode mode)
 
 bool OLLabel::isElided() const
 {
-    return !wordWrap() && widthOf(text(), fontMetrics()) > contentsRect().width();
+    if (wordWrap())
+        return heightForWidth(width()) > height();
+    return widthOf(text(), fontMetrics()) > contentsRect().width();
 }
 
 QSize OLLabel::sizeHint() const
@@ -67,8 +88,8 @@ int OLLabel::heightForWidth(int width) const
     const int textWidth = width - margins.left() - margins.right();
     if (!breaksWordsAt(textWidth))
         return QLabel::heightForWidth(width);
-    return fontMetrics().boundingRect(0, 0, textWidth, 0, Qt::TextWrapAnywhere, text()).height() + margins.top()
-           + margins.bottom();
+    const QString wrapped = wrappedLines(text(), font(), textWidth).join(u'\n');
+    return fontMetrics().size(0, wrapped).height() + margins.top() + margins.bottom();
 }
 
 bool OLLabel::event(QEvent* event)
@@ -89,10 +110,9 @@ void OLLabel::paintEvent(QPaintEvent* event)
         return;
     }
 
-    const int wrapping = breaksWords ? Qt::TextWrapAnywhere : wordWrap() ? Qt::TextWordWrap : 0;
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), alignment().toInt() | wrapping, palette(), isEnabled(),
-                          isElided() ? elidedText() : text(), foregroundRole());
+    style()->drawItemText(&painter, contentsRect(), alignment().toInt(), palette(), isEnabled(), elidedText(),
+                          foregroundRole());
 }
 
 bool OLLabel::breaksWordsAt(int width) const
@@ -103,6 +123,17 @@ bool OLLabel::breaksWordsAt(int width) const
 
 QString OLLabel::elidedText() const
 {
+    if (wordWrap()) {
+        const int width = contentsRect().width();
+        QStringList lines = wrappedLines(text(), font(), width);
+        const int room = qMax(1, contentsRect().height() / fontMetrics().lineSpacing());
+        if (isElided() && lines.size() > room) {
+            lines.resize(room);
+            lines.last() = fontMetrics().elidedText(lines.last() + u'…', Qt::ElideRight, width);
+        }
+        return lines.join(u'\n');
+    }
+
     QStringList lines = text().split(u'\n');
     for (QString& line : lines)
         line = fontMetrics().elidedText(line, m_elideMode, contentsRect().width());
