@@ -2,6 +2,7 @@
 
 #include "core_ui/theme/OLColor.h"
 #include "core_ui/theme/Theme.h"
+#include "sample_host/support/OutsideText.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -98,7 +99,7 @@ void SampleCamera::didConstruct()
     imageBufferViewModel = std::make_shared<OLImageBufferViewModel>();
     imageBufferViewModel->imageBufferProcessor = m_frame;
     isPauseVideoStreamFromClientSupported.set(true);
-    defaultScreenshotFilename.set(u"Router"_s);
+    defaultScreenshotFilename.set(u"Router"_outside);
     maximumTextLength.set(40);
 
     observe(

@@ -1,6 +1,7 @@
 #include "sample_host/session_base/SampleSession.h"
 
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/ui_base/SampleAccountPictures.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 
@@ -170,7 +171,7 @@ auto making(Args... args)
 } // namespace
 
 SampleSession::SampleSession(QString name, OLSessionParticipantRole role)
-    : partnerName(std::move(name))
+    : partnerName(outsideText(std::move(name)))
     , partnerRole(role)
 {
     sessionList->participants.set({{.name = partnerName, .role = partnerRole}});

@@ -1,6 +1,7 @@
 #include "core_ui/controls/Controls.h"
 #include "core_ui/layout/Layout.h"
 #include "sample_host/session_base/SamplePanels.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/preferences/SamplePreferencesMediator.h"
 #include "session_base/SessionBaseTexts.h"
@@ -64,20 +65,21 @@ void showSessionMessage(Stage& stage)
     stage.make<OLRemoteScreenSessionMessageHandler>(session->messages, messageBoxFactory(),
                                                     window->clientWindowContent().get());
     session->desktop()->isLocked.set(true);
-    session->messages->showMessageCallback({}, u"Your partner has locked their computer."_s);
+    session->messages->showMessageCallback({}, u"Your partner has locked their computer."_outside);
 }
 
 void showIncomingPanel(Stage& stage)
 {
-    const auto session = stage.make<SampleSession>(u"Tomas Lind"_s, OLSessionParticipantRole::ControlsThisComputer);
+    const auto session =
+        stage.make<SampleSession>(u"Tomas Lind"_outside, OLSessionParticipantRole::ControlsThisComputer);
     stage.keep(stage.make<SampleSharedPanel>()->join(*session));
 }
 
 void showSharedPanel(Stage& stage)
 {
     const auto shared = stage.make<SampleSharedPanel>();
-    stage.keep(
-        shared->join(*stage.make<SampleSession>(u"Tomas Lind"_s, OLSessionParticipantRole::ControlsThisComputer)));
+    stage.keep(shared->join(
+        *stage.make<SampleSession>(u"Tomas Lind"_outside, OLSessionParticipantRole::ControlsThisComputer)));
     const auto second = stage.make<SampleSession>();
     second->sessionList->participants.set(
         {{u"Mara Okafor-Lindqvist (service desk, second floor)"_s, OLSessionParticipantRole::TransfersFiles, 7}});
@@ -145,7 +147,7 @@ void showConfirmRecording(Stage& stage)
     stage.keep(OLConfirmRecordingUserInteractionsFactory(session->confirmRecordingConnectorViewModelFactory(),
                                                          messageBoxFactory())
                    .newUserInteraction());
-    session->confirmRecordingConnector->delegate.lock()->confirmRecording(u"Tomas Lind"_s, 30, {});
+    session->confirmRecordingConnector->delegate.lock()->confirmRecording(u"Tomas Lind"_outside, 30, {});
 }
 
 void showRequestForControl(Stage& stage)
@@ -154,10 +156,11 @@ void showRequestForControl(Stage& stage)
     stage.keep(OLControlRemoteOLUserInteractionsFactory(session->controlRemoteOLConnectorViewModelFactory(),
                                                         messageBoxFactory())
                    .newUserInteraction());
-    session->controlRemoteConnector->delegate.lock()->confirmRequestForControl(u"Tomas Lind"_s, [session](bool asks) {
-        if (asks)
-            session->controlRemoteConnector->delegate.lock()->controlDenied(u"Tomas Lind"_s);
-    });
+    session->controlRemoteConnector->delegate.lock()->confirmRequestForControl(
+        u"Tomas Lind"_outside, [session](bool asks) {
+            if (asks)
+                session->controlRemoteConnector->delegate.lock()->controlDenied(u"Tomas Lind"_outside);
+        });
 }
 
 void showReceivedMessage(Stage& stage)
@@ -167,7 +170,7 @@ void showReceivedMessage(Stage& stage)
                                                            messageBoxFactory())
                    .newUserInteraction());
     session->receivedMessageConnector->delegate.lock()->showReceivedMessage(
-        u"Message from Tomas Lind"_s, u"Please save your work. I will restart the computer in a minute."_s);
+        u"Message from Tomas Lind"_s, u"Please save your work. I will restart the computer in a minute."_outside);
 }
 
 const Scenes scenes{

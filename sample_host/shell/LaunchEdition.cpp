@@ -5,6 +5,7 @@
 #include "sample_host/shell/editions/SampleModuleHost.h"
 #include "sample_host/shell/prime/SamplePrime.h"
 #include "sample_host/shell/setup_assistant/ShowSetupAssistant.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -52,7 +53,7 @@ void launchEdition(Stage& stage, const Options& options)
         if (password) {
             Desktop::current().showNotification({.key = u"unattended-access"_s,
                                                  .title = u"Unattended access is on"_s,
-                                                 .text = u"Your password reaches this computer at any time."_s});
+                                                 .text = u"Your password reaches this computer at any time."_outside});
         }
     });
 }

@@ -1,6 +1,7 @@
 #include "core_ui/assets/Assets.h"
 #include "core_ui/layout/Layout.h"
 #include "sample_host/shell_services/SampleToastViewModel.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 #include "shell_services/banner/OLNotificationBanner.h"
 #include "shell_services/toast/OLToastViewController.h"
@@ -38,35 +39,35 @@ void showBanners(Stage& stage)
 {
     auto* update = new OLNotificationBanner;
     update->show({
-        .message = u"A new version is ready."_s,
+        .message = u"A new version is ready."_outside,
         .icon = icon(u"info"_s),
         .dismissible = true,
-        .link = {{u"Update now"_s, answering(update, u"Orvalink is up to date."_s)}},
+        .link = {{u"Update now"_s, answering(update, u"Orvalink is up to date."_outside)}},
         .secondaryLink = {{u"Later"_s, [update] { update->hide(true); }}},
     });
 
     auto* signIn = new OLNotificationBanner;
     signIn->show({
-        .message = u"Sign in to use your licence on this computer"_s,
+        .message = u"Sign in to use your licence on this computer"_outside,
         .type = OLNotificationType::Warning,
         .icon = icon(u"warning"_s),
         .clickable = true,
         .underlined = true,
-        .bannerClickHandler = answering(signIn, u"You are signed in."_s),
+        .bannerClickHandler = answering(signIn, u"You are signed in."_outside),
     });
 
     auto* expired = new OLNotificationBanner;
     expired->show({
         .message =
-            u"Your licence has expired, so sessions with computers outside your own network end after five minutes."_s,
+            u"Your licence has expired, so sessions with computers outside your own network end after five minutes."_outside,
         .type = OLNotificationType::Error,
         .dismissible = true,
         .bold = true,
-        .link = {{u"Renew"_s, answering(expired, u"Your licence has been renewed."_s)}},
+        .link = {{u"Renew"_s, answering(expired, u"Your licence has been renewed."_outside)}},
     });
 
     auto* assigned = new OLNotificationBanner;
-    answering(assigned, u"This computer now belongs to your account."_s)();
+    answering(assigned, u"This computer now belongs to your account."_outside)();
 
     stage.show(ui::Column{update, signIn, expired, assigned, ui::stretch}, {680, 200});
 }

@@ -2,6 +2,7 @@
 #include "core_ui/controls/Controls.h"
 #include "core_ui/layout/Layout.h"
 #include "foundation/CommonTexts.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "ui_base/message_boxes/OLAlert.h"
@@ -30,14 +31,15 @@ std::shared_ptr<OLMessageBox> newInvitation(const QString& title, const QString&
 
 void showInvitation(Stage&)
 {
-    newInvitation(u"Tomas Lind invites you"_s, u"Tomas Lind would like you to join a remote-control session."_s, 7)
+    newInvitation(u"Tomas Lind invites you"_s, u"Tomas Lind would like you to join a remote-control session."_outside,
+                  7)
         ->showMessageBox();
 }
 
 void showCheckBox(Stage&)
 {
-    const auto box =
-        newInvitation(u"Mara Okafor is calling"_s, u"Mara Okafor would like to start a video call with you."_s, 8);
+    const auto box = newInvitation(u"Mara Okafor is calling"_s,
+                                   u"Mara Okafor would like to start a video call with you."_outside, 8);
     box->setAdditionalCheckButtonTitle(u"Share my video"_s);
     box->setAdditionalCheckButtonState(true);
     box->showMessageBox();
@@ -56,7 +58,7 @@ void showFourButtons(Stage&)
 
 void showUntitled(Stage&)
 {
-    newBox({}, u"The folder could not be created."_s)->showMessageBox();
+    newBox({}, u"The folder could not be created."_outside)->showMessageBox();
 }
 
 void showLongText(Stage&)
@@ -69,8 +71,8 @@ void showLongText(Stage&)
 void showError(Stage&)
 {
     presentError({
-        .errorDescription = u"Your list could not be loaded"_s,
-        .recoverySuggestion = u"Check your connection to the internet and try again."_s,
+        .errorDescription = u"Your list could not be loaded"_outside,
+        .recoverySuggestion = u"Check your connection to the internet and try again."_outside,
         .recoveryOptions = {IDS_RETRY, IDS_CANCEL},
     });
 }
@@ -79,7 +81,8 @@ void showAlertSheet(Stage& stage)
 {
     QWidget* page = ui::Page{ui::title(u"Unattended access"_s), ui::checkBox(u"Start with the system"_s), ui::stretch};
     stage.show(page, {640, 400});
-    OLAlert{.messageText = u"Stop starting with the system?"_s, .buttons = {IDS_DISABLE, IDS_CANCEL}}.beginSheet(page);
+    OLAlert{.messageText = u"Stop starting with the system?"_outside, .buttons = {IDS_DISABLE, IDS_CANCEL}}.beginSheet(
+        page);
 }
 
 const Scenes scenes{

@@ -2,6 +2,7 @@
 
 #include "core_ui/assets/Assets.h"
 #include "foundation/Strings.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -14,7 +15,7 @@ void customize(OLCustomizationProperties& properties)
     properties.textColor.set(brown);
     properties.customLogoImage.set(icon(u"park"_s, brown));
     properties.title.set(u"Alder Lane IT"_s);
-    properties.text.set(u"Welcome to our help desk. We will be with you in a moment."_s);
+    properties.text.set(u"Welcome to our help desk. We will be with you in a moment."_outside);
     properties.hasCustomProperties.set(true);
 }
 

@@ -1,16 +1,20 @@
 #include "tests/support/SceneWalk.h"
 
 #include "core_ui/controls/OLLabel.h"
+#include "core_ui/controls/PlainText.h"
 #include "core_ui/desktop/SystemDesktop.h"
 #include "core_ui/theme/Theme.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/ScenePlayer.h"
 #include "tests/support/RandomWalk.h"
 #include "tests/support/UiTest.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 #include <cstdio>
 
@@ -18,6 +22,10 @@ namespace ol::test {
 namespace {
 
 constexpr QSize smallestScreen(1366, 768);
+
+// Wherever its first character is shown, the rest has to follow as it stands.
+const QString hostileMark = u"¤<h1>R&D&lt;%1%2"_s;
+const QString rightToLeft = u" שלום עולם مرحبا "_s;
 
 std::string describe(const QWidget* widget)
 {
@@ -52,7 +60,10 @@ void checkNotClipped(const QLabel* label)
 {
     if (label->text().isEmpty())
         return;
-    if (label->wordWrap()) {
+    const bool mayEndInEllipsis = qobject_cast<const OLLabel*>(label) && label->text().contains(hostileMark);
+    if (mayEndInEllipsis) {
+        EXPECT_GE(label->height(), label->fontMetrics().height()) << "Clipped: " << describe(label);
+    } else if (label->wordWrap()) {
         EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "Clipped: " << describe(label);
     } else if (!qobject_cast<const OLLabel*>(label)) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << "Clipped: " << describe(label);
@@ -73,16 +84,54 @@ void checkAccessibleName(QWidget* widget)
         << "No accessible name: " << describe(widget);
 }
 
+void checkFits(const QWidget* window)
+{
+    EXPECT_EQ(window->size().boundedTo(smallestScreen), window->size()) << "Too large: " << describe(window);
+    for (const QWidget* widget : visibleWidgets(window)) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            checkNotClipped(label);
+    }
+}
+
 void checkShownWindows()
 {
     EXPECT_FALSE(sample::drawShownWindows().isNull()) << "The scene shows nothing";
     for (const QWidget* window : sample::shownWindows()) {
-        EXPECT_EQ(window->size().boundedTo(smallestScreen), window->size()) << "Too large: " << describe(window);
+        checkFits(window);
         checkTexts(window);
-        for (QWidget* widget : visibleWidgets(window)) {
-            if (const auto* label = qobject_cast<const QLabel*>(widget))
-                checkNotClipped(label);
+        for (QWidget* widget : visibleWidgets(window))
             checkAccessibleName(widget);
+    }
+}
+
+QString shownAs(const QString& text, Qt::TextFormat format)
+{
+    const bool isMarkup = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    return isMarkup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+/// What a person reads, once Qt has taken markup and mnemonics out.
+QStringList shownTexts(const QWidget* widget)
+{
+    QStringList texts{widget->windowTitle(), shownAs(widget->toolTip(), Qt::AutoText)};
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const bool hasMnemonic = label->buddy() && !qobject_cast<const OLLabel*>(label);
+        texts << shownAs(hasMnemonic ? unescapeMnemonics(label->text()) : label->text(), label->textFormat());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        texts << unescapeMnemonics(button->text());
+    }
+    for (const QAction* action : widget->actions())
+        texts << unescapeMnemonics(action->text());
+    return texts;
+}
+
+void checkShownAsWritten(const QWidget* widget)
+{
+    for (const QString& text : shownTexts(widget)) {
+        for (const QString& rest : text.split(hostileMark.front()).mid(1)) {
+            const QString start = hostileMark.front() + rest.left(hostileMark.size() - 1).section(u'…', 0, 0);
+            EXPECT_TRUE(hostileMark.startsWith(start))
+                << "Shown as " << qUtf8Printable(start) << ": " << describe(widget);
         }
     }
 }
@@ -107,6 +156,43 @@ public:
     }
 
 private:
+    sample::Scene m_scene;
+};
+
+/// With OL_WALK_PICTURES set to a folder, it leaves a picture of each scene there.
+class HostileSceneWalk : public UiTest {
+public:
+    explicit HostileSceneWalk(sample::Scene scene)
+        : m_scene(std::move(scene))
+    {
+        webEngine->finishesLoads = true;
+    }
+
+    ~HostileSceneWalk() override { sample::setOutsideTextPrefix({}); }
+
+    void TestBody() override
+    {
+        const QString words = hostileMark + rightToLeft + QString(120, u'W') + u" and so on"_s.repeated(200);
+        sample::setOutsideTextPrefix(words.left(2000));
+        Desktop::replace(std::make_shared<SystemDesktop>());
+        sample::playScene(m_scene, [this] { check(); });
+    }
+
+private:
+    void check() const
+    {
+        const QImage picture = sample::drawShownWindows();
+        EXPECT_FALSE(picture.isNull()) << "The scene shows nothing";
+        if (const QString folder = qEnvironmentVariable("OL_WALK_PICTURES"); !folder.isEmpty())
+            picture.save(folder + u'/' + QString(m_scene.name).replace(u'/', u'-') + u".png"_s);
+
+        for (const QWidget* window : sample::shownWindows()) {
+            checkFits(window);
+            for (const QWidget* widget : visibleWidgets(window))
+                checkShownAsWritten(widget);
+        }
+    }
+
     sample::Scene m_scene;
 };
 
@@ -141,6 +227,8 @@ void registerSceneWalk()
         const QString name = QString(scene.name).replace(u'-', u'_');
         testing::RegisterTest("SceneWalk", qUtf8Printable(name), nullptr, nullptr, __FILE__, __LINE__,
                               [scene] { return new SceneWalk(scene); });
+        testing::RegisterTest("HostileSceneWalk", qUtf8Printable(name), nullptr, nullptr, __FILE__, __LINE__,
+                              [scene] { return new HostileSceneWalk(scene); });
         if (RandomWalk::stepsOr(0) > 0) {
             testing::RegisterTest("RandomSceneWalk", qUtf8Printable(name), nullptr, nullptr, __FILE__, __LINE__,
                                   [scene] { return new RandomSceneWalk(scene); });

@@ -2,6 +2,7 @@
 
 #include "dialogs/feedback/OLFeedbackWindowControllerFactoryImpl.h"
 #include "foundation/Object.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/ui_base/web/SamplePage.h"
 
 namespace ol::sample {
@@ -57,7 +58,7 @@ public:
 
         if (name == u"open") {
             window->resizeToSize(formSize, true);
-            return m_isAboutSession ? u"How is this session going?"_s : u"How do you like Orvalink?"_s;
+            return m_isAboutSession ? u"How is this session going?"_outside : u"How do you like Orvalink?"_outside;
         }
         if (name == u"send") {
             window->resizeToSize(thanksSize, false);

@@ -3,6 +3,7 @@
 #include "core_ui/desktop/Desktop.h"
 #include "foundation/MainQueue.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -113,7 +114,7 @@ void SampleScheduledMeetings::didConstruct()
         meetings.append(meeting);
     };
     add(u"Training: the new booking system"_s, 6, {14, 0});
-    add(u"Weekly support round"_s, 1, {9, 30});
+    add(u"Weekly support round"_outside, 1, {9, 30});
     add(u"Office move: network and printers"_s, 3, {11, 0});
     add(u"Handover with Tomas"_s, 1, {16, 15});
 }
@@ -123,7 +124,7 @@ std::shared_ptr<SampleScheduledMeetings::StoredMeeting> SampleScheduledMeetings:
     const QDateTime soon = Desktop::current().now().toLocalTime().addSecs(hour);
     auto meeting = make<StoredMeeting>();
     meeting->meetingID.set(u"m58-730-%1"_s.arg(m_nextNumber++));
-    meeting->subject.set(u"Meeting with Mara Okafor"_s);
+    meeting->subject.set(u"Meeting with Mara Okafor"_outside);
     meeting->startDate.set(QDateTime(soon.date(), QTime(soon.time().hour(), 0)));
     meeting->details.end = meeting->startDate.get().addSecs(hour);
     meeting->editViewModelFactory = {

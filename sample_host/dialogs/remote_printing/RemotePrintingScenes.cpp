@@ -1,5 +1,6 @@
 #include "dialogs/remote_printing/OLRemotePrintingWindowControllerFactory.h"
 #include "sample_host/dialogs/remote_printing/SamplePrintAction.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 
 namespace ol::sample {
@@ -12,7 +13,7 @@ void show(Stage& stage, const std::shared_ptr<SamplePrintAction>& job)
 
 void showPrintAction(Stage& stage)
 {
-    show(stage, make<SamplePrintAction>(u"Invoice 2041.pdf"_s, 3));
+    show(stage, make<SamplePrintAction>(u"Invoice 2041.pdf"_outside, 3));
 }
 
 void showWithoutPrinters(Stage& stage)

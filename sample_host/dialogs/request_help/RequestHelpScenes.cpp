@@ -1,6 +1,7 @@
 #include "core_ui/windows/OLWindow.h"
 #include "dialogs/request_help/OLRequestHelpWindowController.h"
 #include "sample_host/dialogs/request_help/SampleRequestHelpViewModel.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 
 #include <QPushButton>
@@ -17,8 +18,8 @@ void showNewRequest(Stage& stage)
 void showActiveRequest(Stage& stage)
 {
     const auto viewModel = make<SampleRequestHelpViewModel>();
-    viewModel->createNewSupportSessionWithName(u"Mara Okafor"_s, u"The printer at reception prints only blank pages."_s,
-                                               {});
+    viewModel->createNewSupportSessionWithName(u"Mara Okafor"_outside,
+                                               u"The printer at reception prints only blank pages."_outside, {});
     stage.show(make<OLRequestHelpWindowController>(viewModel));
 }
 

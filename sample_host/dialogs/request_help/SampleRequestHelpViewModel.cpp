@@ -3,13 +3,14 @@
 #include "dialogs/web_chat/OLWebChatWindowController.h"
 #include "sample_host/dialogs/web_chat/SampleWebChat.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/ui_base/SampleWindowProtection.h"
 
 namespace ol::sample {
 
 SampleRequestHelpViewModel::SampleRequestHelpViewModel()
 {
-    sessionName.set(u"Mara Okafor"_s);
+    sessionName.set(u"Mara Okafor"_outside);
     observe(this, sessionActive, [this](bool isActive) { canStartChat.set(isActive); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "sample_host/dialogs/sign_in/SampleSSOBrowserViewModel.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -71,7 +72,7 @@ void SampleAccountLoginViewModel::respondToTFAChallengeWithSecurityCode(qint32 s
             signIn();
         else
             fail(State::TwoFactor, OLAccountLoginError::Internal,
-                 u"That code is not right. In this sample, any code that does not end in 0 will do."_s);
+                 u"That code is not right. In this sample, any code that does not end in 0 will do."_outside);
     });
 }
 
@@ -130,13 +131,14 @@ void SampleAccountLoginViewModel::checkPassword(State stateOnFailure)
 
     if (!isRight) {
         fail(stateOnFailure, OLAccountLoginError::Internal,
-             u"The address or the password is not right. In this sample, any six characters will do."_s);
+             u"The address or the password is not right. In this sample, any six characters will do."_outside);
     } else if (address() == LoginAddress::untrustedDevice) {
-        fail(stateOnFailure, OLAccountLoginError::TrustedDeviceMessage,
-             u"You have not signed in on this computer before. Open the link that we sent you, then sign in again."_s);
+        fail(
+            stateOnFailure, OLAccountLoginError::TrustedDeviceMessage,
+            u"You have not signed in on this computer before. Open the link that we sent you, then sign in again."_outside);
     } else if (address() == LoginAddress::notActivated) {
         fail(stateOnFailure, OLAccountLoginError::ActivationExpired,
-             u"This account was never activated, and the link in its activation e-mail has run out."_s);
+             u"This account was never activated, and the link in its activation e-mail has run out."_outside);
     } else if (address() == LoginAddress::twoFactor) {
         loginWindowState.set(State::TwoFactor);
     } else {

@@ -1,6 +1,7 @@
 #include "sample_host/dialogs/sign_in/SampleSSOBrowserViewModel.h"
 
 #include "foundation/MainQueue.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/ui_base/web/LoopbackServer.h"
 #include "sample_host/ui_base/web/SamplePage.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 QString providerPage(const QString& accountName)
 {
-    return samplePage(u"Fernwood Labs"_s, uR"(
+    return samplePage(u"Fernwood Labs"_outside, uR"(
 <main style="max-width: 380px; margin: 0 auto; padding-top: 120px">
   <div class="card column">
     <h1>Fernwood Labs</h1>

@@ -2,6 +2,7 @@
 #include "core_ui/controllers/OLViewController.h"
 #include "dialogs/sign_in/OLAccountLoginViewController.h"
 #include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
 #include "sample_host/ui_base/web/LoopbackServer.h"
@@ -36,7 +37,7 @@ auto signingIn(const QString& address, const QString& password = u"correct horse
 
 void showReason(Stage& stage)
 {
-    showSignIn(stage, u"Sign in to schedule a meeting."_s);
+    showSignIn(stage, u"Sign in to schedule a meeting."_outside);
 }
 
 void showUnreachableProvider(Stage& stage)

@@ -2,6 +2,7 @@
 
 #include "core_ui/desktop/Desktop.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/ui_base/web/SamplePage.h"
 
 namespace ol::sample {
@@ -77,10 +78,10 @@ QVariantMap message(const QString& kind, const QString& text)
 } // namespace
 
 SampleWebChat::SampleWebChat(QString partnerName)
-    : m_partnerName(std::move(partnerName))
-    , m_messages{message(u"theirs"_s, u"Hello! I hear that the printer is acting up again."_s),
-                 message(u"mine"_s, u"Yes, every page comes out blank since this morning."_s),
-                 message(u"theirs"_s, u"Can you send me a photo of its display?"_s)}
+    : m_partnerName(outsideText(std::move(partnerName)))
+    , m_messages{message(u"theirs"_s, u"Hello! I hear that the printer is acting up again."_outside),
+                 message(u"mine"_s, u"Yes, every page comes out blank since this morning."_outside),
+                 message(u"theirs"_s, u"Can you send me a photo of its display?"_outside)}
 {
     canChat.set(true);
 }
@@ -125,7 +126,7 @@ QVariant SampleWebChat::handlePageCall(const QString& name, const QVariantList& 
 
     if (const QString text = arguments.value(0).toString().trimmed(); name == u"send" && !text.isEmpty()) {
         post(message(u"mine"_s, text));
-        m_reply.start(this, replyTime, [this] { receive(u"Thanks. Give me a moment to look into that."_s); });
+        m_reply.start(this, replyTime, [this] { receive(u"Thanks. Give me a moment to look into that."_outside); });
     } else if (name == u"sendFiles") {
         host->selectFilesToSendWithResponseCallback(answeredOnce(weakCallback(this, [this](const QList<QUrl>& files) {
             for (const QUrl& file : files)

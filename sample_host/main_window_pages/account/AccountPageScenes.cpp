@@ -2,6 +2,7 @@
 #include "foundation/Strings.h"
 #include "sample_host/main_window_pages/SamplePagesWindow.h"
 #include "sample_host/main_window_pages/ShownControl.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 
 #include <QContextMenuEvent>
@@ -18,7 +19,7 @@ void showSignedIn(Stage& stage)
 void showServiceCase(Stage& stage)
 {
     const auto window = showPages(stage, OLMainWindowTabIdentifierAccount);
-    QWidget* name = shownControl<QWidget>(window->window(), u"Paula Reyes"_s);
+    QWidget* name = shownControl<QWidget>(window->window(), u"Paula Reyes"_outside);
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {}, name->mapToGlobal(QPoint()));
     QCoreApplication::sendEvent(name, &menuKey);
 }

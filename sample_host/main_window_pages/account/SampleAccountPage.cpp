@@ -6,6 +6,7 @@
 #include "sample_host/partner_list/detail/SampleItemDetails.h"
 #include "sample_host/partner_list/notifications/SampleNotificationCenterViewModel.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 #include "view_models/main_window_pages/placeholder/OLGlobalAccountStateViewModel.h"
 
 namespace ol::sample {
@@ -38,7 +39,7 @@ private:
     void didConstruct() override
     {
         observe(this, m_isLoggedIn, [this](bool isSignedIn) {
-            buddyAccountString.set(isSignedIn ? SampleAccount::userName : QString());
+            buddyAccountString.set(isSignedIn ? outsideText(SampleAccount::userName) : QString());
             indicatorType.set(isSignedIn ? OLPLItemIndicatorType::Online : OLPLItemIndicatorType::None);
             loggedIn.set(isSignedIn);
             loadInitialAccountPicture();

@@ -1,6 +1,7 @@
 #include "core_ui/windows/OLWindow.h"
 #include "foundation/Strings.h"
 #include "sample_host/main_window_pages/SamplePagesWindow.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 
 namespace ol::sample {
@@ -10,7 +11,7 @@ void showUnread(Stage& stage)
 {
     const auto pages = make<SamplePages>();
     showPages(stage, OLMainWindowTabIdentifierRemoteControl, pages);
-    pages->chat->receive(u"Are you still there?"_s);
+    pages->chat->receive(u"Are you still there?"_outside);
 }
 
 const Scenes scenes{

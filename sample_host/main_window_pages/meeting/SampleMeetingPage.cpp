@@ -5,6 +5,7 @@
 #include "sample_host/dialogs/meetings/SampleMeetings.h"
 #include "sample_host/partner_list/account/SampleAccount.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/ui_base/SampleMailInvitation.h"
 
 #include <QRegularExpression>
@@ -70,8 +71,8 @@ void SampleMeetingService::start(const QString& title, const Completion& complet
 {
     respond(this, [this, title, completion] {
         if (!isOnline()) {
-            completion(Error{.errorDescription = u"The meeting could not start"_s,
-                             .recoverySuggestion = u"Check your network, then try again."_s});
+            completion(Error{.errorDescription = u"The meeting could not start"_outside,
+                             .recoverySuggestion = u"Check your network, then try again."_outside});
             return;
         }
         constexpr int firstNumber = 407;

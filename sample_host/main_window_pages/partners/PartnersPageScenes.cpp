@@ -5,6 +5,7 @@
 #include "main_window_pages/partners/PartnersPageTexts.h"
 #include "sample_host/main_window_pages/SamplePagesWindow.h"
 #include "sample_host/main_window_pages/ShownControl.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 
 namespace ol::sample {
@@ -17,7 +18,7 @@ OLWindow* showSelection(Stage& stage, const std::shared_ptr<SamplePages>& pages 
     const PageServices services;
     const auto controller = showPages(stage, OLMainWindowTabIdentifierPartnerlist, pages, services);
     services.plSelectionMediator->selectPLItemWithIdentifier(
-        pages->account->entryNamed(u"Workstation 2"_s)->identifier);
+        pages->account->entryNamed(u"Workstation 2"_outside)->identifier);
     stage.settle();
     return controller->window();
 }

@@ -2,6 +2,7 @@
 
 #include "sample_host/main_window_pages/remote_control/SampleDialer.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 #include <algorithm>
 
@@ -50,7 +51,8 @@ SampleRemoteAccess::SampleRemoteAccess(std::shared_ptr<SampleAccount> account, s
 void SampleRemoteAccess::didConstruct()
 {
     m_dialer->drive(this, *this);
-    for (const QString& name : {u"Workstation 10"_s, u"Build server"_s, u"Workstation 2"_s, u"Reception PC"_s})
+    for (const QString& name :
+         {u"Workstation 10"_outside, u"Build server"_outside, u"Workstation 2"_outside, u"Reception PC"_outside})
         activate(m_account->entryNamed(name));
     observeChanges(this, m_account->entries, [this] { dropDeletedComputers(); });
 }
@@ -80,9 +82,10 @@ void SampleRemoteAccess::activateLater(const OLPLItemIdentifier& identifier, con
 std::optional<Error> SampleRemoteAccess::activate(const Entry& computer)
 {
     if (!computer || computer->kind != AccountEntry::Kind::Computer)
-        return Error{u"The computer could not be added"_s, u"It is no longer in your partner list."_s};
+        return Error{u"The computer could not be added"_outside, u"It is no longer in your partner list."_outside};
     if (std::ranges::count(endpoints(), computer->identifier, &OLRemoteAccessItemViewModel::endpointId) > 0)
-        return Error{computer->name() + u" is in the list already"_s, u"Select it there, or add another computer."_s};
+        return Error{computer->name() + u" is in the list already"_s,
+                     u"Select it there, or add another computer."_outside};
 
     endpoints.append(make<Endpoint>(computer, m_dialer));
     return std::nullopt;

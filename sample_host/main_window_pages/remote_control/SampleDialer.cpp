@@ -1,6 +1,7 @@
 #include "sample_host/main_window_pages/remote_control/SampleDialer.h"
 
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/SampleComputer.h"
 
 #include <QRegularExpression>
@@ -157,7 +158,7 @@ SampleDialer::SampleDialer(std::shared_ptr<SampleAccount> account)
     QList<Item> items;
     for (const QString& identifier : {u"731204668"_s, u"540872193"_s, u"915331502"_s, u"192.0.2.24"_s})
         items.append(itemFor(identifier));
-    if (const Entry contact = m_account->entryNamed(u"Ines Duarte"_s))
+    if (const Entry contact = m_account->entryNamed(u"Ines Duarte"_outside))
         items.insert(1, Item{contact->name(), 846'305'129, IconType::Contact, false, contact->accountId});
     recentPartners.set(items);
 }
@@ -213,17 +214,18 @@ OLMRURemoteControlViewModelFactory SampleDialer::recentPartnersViewModelFactory(
 std::optional<Error> SampleDialer::refusal(const QString& identifier) const
 {
     if (!isOnline())
-        return Error{u"This computer is offline"_s, u"Check your network, then try again."_s};
+        return Error{u"This computer is offline"_outside, u"Check your network, then try again."_outside};
     if (identifier.isEmpty())
-        return Error{u"Whom do you want to connect to?"_s,
-                     u"Type your partner's identifier, or pick a recent partner."_s};
+        return Error{u"Whom do you want to connect to?"_outside,
+                     u"Type your partner's identifier, or pick a recent partner."_outside};
     if (!isIdentifier(identifier) && !isAddress(identifier))
-        return Error{u"That is not an identifier"_s,
-                     u"Ask your partner to read out the digits that Orvalink shows them."_s};
+        return Error{u"That is not an identifier"_outside,
+                     u"Ask your partner to read out the digits that Orvalink shows them."_outside};
     if (identifier == QString::number(ownIdentifier))
-        return Error{u"That is this computer"_s, u"Type the identifier that your partner sees, not your own."_s};
+        return Error{u"That is this computer"_outside,
+                     u"Type the identifier that your partner sees, not your own."_outside};
     if (const Entry computer = computerWithIdentifier(identifier); computer && !computer->isOnline())
-        return Error{computer->name() + u" is offline"_s, u"Try again when it is back online."_s};
+        return Error{computer->name() + u" is offline"_s, u"Try again when it is back online."_outside};
     return std::nullopt;
 }
 

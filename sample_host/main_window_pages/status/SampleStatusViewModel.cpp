@@ -1,6 +1,7 @@
 #include "sample_host/main_window_pages/status/SampleStatusViewModel.h"
 
 #include "core_ui/theme/Theme.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -21,7 +22,7 @@ Status statusOf(Connectivity connectivity, Appearance appearance)
     case Connectivity::Offline:
         break;
     }
-    return {Theme::color(ColorRole::Bad, appearance), u"Offline. Check your network."_s};
+    return {Theme::color(ColorRole::Bad, appearance), u"Offline. Check your network."_outside};
 }
 
 } // namespace

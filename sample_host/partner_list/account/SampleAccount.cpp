@@ -1,6 +1,7 @@
 #include "sample_host/partner_list/account/SampleAccount.h"
 
 #include "foundation/Strings.h"
+#include "sample_host/support/OutsideText.h"
 
 #include <algorithm>
 
@@ -44,25 +45,26 @@ void addComputers(SampleAccount& account)
         return entry;
     };
 
-    const Entry office = account.add(Kind::Group, u"Front office"_s);
-    computer(office, u"Reception PC"_s, u"604118352"_s, Presence::Online, u"Ground floor"_s);
-    const Entry favourite = computer(office, u"Workstation 2"_s, u"731204668"_s, Presence::Online, u"Second floor"_s);
+    const Entry office = account.add(Kind::Group, u"Front office"_outside);
+    computer(office, u"Reception PC"_outside, u"604118352"_s, Presence::Online, u"Ground floor"_s);
+    const Entry favourite =
+        computer(office, u"Workstation 2"_outside, u"731204668"_s, Presence::Online, u"Second floor"_s);
     favourite->password.set(QUuid::createUuid().toString(QUuid::Id128).left(10));
-    favourite->note.set(u"Drives the label printer."_s);
-    computer(office, u"Workstation 9"_s, u"731209114"_s, Presence::Online, u"Second floor"_s);
-    computer(office, u"Workstation 10"_s, u"731210937"_s, Presence::Offline);
+    favourite->note.set(u"Drives the label printer."_outside);
+    computer(office, u"Workstation 9"_outside, u"731209114"_s, Presence::Online, u"Second floor"_s);
+    computer(office, u"Workstation 10"_outside, u"731210937"_s, Presence::Offline);
 
-    const Entry servers = account.add(Kind::Group, u"Servers"_s);
-    const Entry backup = computer(servers, u"Backup"_s, u"915330271"_s, Presence::Online, u"Server room"_s);
+    const Entry servers = account.add(Kind::Group, u"Servers"_outside);
+    const Entry backup = computer(servers, u"Backup"_outside, u"915330271"_s, Presence::Online, u"Server room"_outside);
     backup->hasAlert.set(true);
-    backup->tickets.set({{u"The second disk is nearly full"_s, u"It has room for two more nights."_s, true},
-                         {u"Last night's run ended early"_s, u"The mail archive was skipped."_s}});
-    computer(servers, u"Build server"_s, u"915330845"_s, Presence::Online, u"Server room"_s)
+    backup->tickets.set({{u"The second disk is nearly full"_s, u"It has room for two more nights."_outside, true},
+                         {u"Last night's run ended early"_s, u"The mail archive was skipped."_outside}});
+    computer(servers, u"Build server"_outside, u"915330845"_s, Presence::Online, u"Server room"_outside)
         ->isAssignedToAccount.set(true);
-    computer(servers, u"Mail relay"_s, u"915331502"_s, Presence::Offline, u"Server room"_s);
+    computer(servers, u"Mail relay"_outside, u"915331502"_s, Presence::Offline, u"Server room"_outside);
 
-    const Entry warehouse = account.add(Kind::Group, u"Warehouse"_s);
-    warehouse->owner.set(u"Tomas Lind"_s);
+    const Entry warehouse = account.add(Kind::Group, u"Warehouse"_outside);
+    warehouse->owner.set(u"Tomas Lind"_outside);
     computer(warehouse, u"Loading dock"_s, u"268447190"_s, Presence::Online);
     computer(warehouse, u"Packing station"_s, u"268447623"_s, Presence::Away);
 
@@ -72,19 +74,19 @@ void addComputers(SampleAccount& account)
 
 void addContacts(SampleAccount& account)
 {
-    const Entry colleagues = account.add(Kind::Group, u"Colleagues"_s);
+    const Entry colleagues = account.add(Kind::Group, u"Colleagues"_outside);
     const auto contact = [&](const QString& name, Presence presence) {
         Entry entry = account.add(Kind::Contact, name, colleagues);
         entry->email.set(name.toLower().replace(u' ', u'.') + u"@example.com"_s);
         entry->presence.set(presence);
         return entry;
     };
-    const Entry ines = contact(u"Ines Duarte"_s, Presence::Online);
-    const Entry tomas = contact(u"Tomas Lind"_s, Presence::Away);
-    contact(u"Wen Zhao"_s, Presence::Busy);
-    contact(u"Yusuf Demir"_s, Presence::Offline);
+    const Entry ines = contact(u"Ines Duarte"_outside, Presence::Online);
+    const Entry tomas = contact(u"Tomas Lind"_outside, Presence::Away);
+    contact(u"Wen Zhao"_outside, Presence::Busy);
+    contact(u"Yusuf Demir"_outside, Presence::Offline);
 
-    account.entryNamed(u"Servers"_s)
+    account.entryNamed(u"Servers"_outside)
         ->shares.set({{ines->accountId, ines->name(), GroupShare::Permission::ReadWrite},
                       {tomas->accountId, tomas->name(), GroupShare::Permission::Read}});
     account.add(Kind::ContactInvitation, u"lena.fischer@example.org"_s)->email.set(u"lena.fischer@example.org"_s);
@@ -93,16 +95,16 @@ void addContacts(SampleAccount& account)
 void addServiceCases(SampleAccount& account)
 {
     const Entry group = account.add(Kind::Group, u"Service cases"_s);
-    const Entry printer = account.add(Kind::ServiceCase, u"Paula Reyes"_s, group);
+    const Entry printer = account.add(Kind::ServiceCase, u"Paula Reyes"_outside, group);
     printer->email.set(u"paula.reyes@example.org"_s);
-    printer->description.set(u"The printer has refused every job since Monday's update."_s);
+    printer->description.set(u"The printer has refused every job since Monday's update."_outside);
     printer->presence.set(Presence::Online);
 
-    const Entry boiler = account.add(Kind::ServiceCase, u"Harbour Bakery"_s, group);
+    const Entry boiler = account.add(Kind::ServiceCase, u"Harbour Bakery"_outside, group);
     boiler->isVantorCase = true;
     boiler->email.set(u"bakery@example.org"_s);
-    boiler->description.set(u"The oven's display shows a fault code."_s);
-    boiler->assignee.set(u"Ines Duarte"_s);
+    boiler->description.set(u"The oven's display shows a fault code."_outside);
+    boiler->assignee.set(u"Ines Duarte"_outside);
 }
 
 } // namespace
@@ -131,7 +133,7 @@ std::shared_ptr<SampleAccount> SampleAccount::filled()
 Result<> SampleAccount::request(Action action, const Entry& entry, const QStringList& paths) const
 {
     if (action != Action::Chat && !entry->isOnline())
-        return failure(entry->name() + u" is offline"_s, u"Try again when your partner is back online."_s);
+        return failure(entry->name() + u" is offline"_s, u"Try again when your partner is back online."_outside);
     actionRequested.post(action, entry, paths);
     return {};
 }
@@ -143,7 +145,8 @@ Entry SampleAccount::entry(const OLPLItemIdentifier& identifier) const
 
 Entry SampleAccount::entryNamed(const QString& name) const
 {
-    return filtered(entries, [&](const Entry& entry) { return entry->name() == name; }).value(0);
+    return filtered(entries, [&](const Entry& entry) { return outsideText(entry->name()) == outsideText(name); })
+        .value(0);
 }
 
 Entry SampleAccount::entryOf(const std::shared_ptr<OLPLItemViewModel>& item) const
@@ -173,7 +176,7 @@ Entry SampleAccount::add(Kind kind, const QString& name, Entry group)
     auto entry = std::make_shared<AccountEntry>();
     entry->kind = kind;
     entry->identifier = u"entry/%1"_s.arg(number);
-    entry->name.set(name);
+    entry->name.set(outsideText(name));
     if (belongsInGroup(kind))
         entry->group.set(group);
     if (kind == Kind::Contact)
@@ -201,10 +204,10 @@ void SampleAccount::remove(const Entry& entry)
 Result<> SampleAccount::move(const Entry& entry, const Entry& group)
 {
     if (!entry || !group || !entries().contains(entry) || !entries().contains(group))
-        return failure(u"Nothing was moved"_s, u"The item or the group has been deleted."_s);
+        return failure(u"Nothing was moved"_s, u"The item or the group has been deleted."_outside);
     if (!belongsInGroup(entry->kind) || group->kind != Kind::Group || !entry->isEditable() || !group->isEditable()) {
         return failure(u"%1 could not be moved"_s.arg(entry->name()),
-                       u"You can move items only between groups that you may change."_s);
+                       u"You can move items only between groups that you may change."_outside);
     }
     entry->group.set(group);
     return {};

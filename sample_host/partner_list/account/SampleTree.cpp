@@ -1,6 +1,7 @@
 #include "sample_host/partner_list/account/SampleTree.h"
 
 #include "foundation/NaturalOrder.h"
+#include "sample_host/support/OutsideText.h"
 
 #include <algorithm>
 
@@ -150,11 +151,11 @@ SampleTree::Row SampleTree::rowOf(const Entry& entry) const
 SampleTree::Row SampleTree::headingOf(const AccountEntry& entry) const
 {
     if (entry.kind == Kind::ContactInvitation)
-        return {.identifier = u"invitations"_s, .type = OLPLItemType::InvitationGroup, .name = u"Invitations"_s};
+        return {.identifier = u"invitations"_s, .type = OLPLItemType::InvitationGroup, .name = u"Invitations"_outside};
     if (entry.kind == Kind::NearbyComputer) {
         return {.identifier = u"nearby"_s,
                 .type = OLPLItemType::NearbyGroup,
-                .name = u"Nearby"_s,
+                .name = u"Nearby"_outside,
                 .groupIcon = OLPLItemGroupIconType::Nearby};
     }
     if (const auto attribute = m_viewModel.groupedByAttributeId()) {
@@ -164,7 +165,7 @@ SampleTree::Row SampleTree::headingOf(const AccountEntry& entry) const
                 .name = value,
                 .groupIcon = OLPLItemGroupIconType::Attribute};
     }
-    return entry.group() ? rowOf(entry.group()) : Row{.identifier = u"other"_s, .name = u"Other"_s};
+    return entry.group() ? rowOf(entry.group()) : Row{.identifier = u"other"_s, .name = u"Other"_outside};
 }
 
 SampleTree::Row SampleTree::rows() const

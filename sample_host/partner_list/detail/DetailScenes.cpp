@@ -10,6 +10,7 @@
 #include "sample_host/partner_list/detail/SampleItemDetails.h"
 #include "sample_host/partner_list/detail/SampleTickora.h"
 #include "sample_host/partner_list/dialogs/SamplePartnerDialogs.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/SampleAccountPictures.h"
 
@@ -61,7 +62,7 @@ std::function<void(Stage&)> popover(const QString& name)
 
 void showConnecting(Stage& stage)
 {
-    const auto dataSource = dataSourceFor({u"Reception PC"_s}, {.managesAttributes = false});
+    const auto dataSource = dataSourceFor({u"Reception PC"_outside}, {.managesAttributes = false});
     dataSource->connectionStateViewModel()->hide.set(false);
     showPane(stage, dataSource);
 }
@@ -70,19 +71,19 @@ void showNothingSetUp(Stage& stage)
 {
     const auto account = SampleAccount::filled();
     account->attributes.set({});
-    const Entry computer = account->entryNamed(u"Mail relay"_s);
+    const Entry computer = account->entryNamed(u"Mail relay"_outside);
     computer->name.set(u"<b>Mail & spam relay</b> in the basement of the old building"_s);
     showPane(stage, itemDataSource(account, {computer}, {.hasTickora = false}));
 }
 
 void showEditing(Stage& stage)
 {
-    Q_EMIT showPane(stage, dataSourceFor({u"Harbour Bakery"_s}))->findChild<InPlaceEditor*>()->editRequested();
+    Q_EMIT showPane(stage, dataSourceFor({u"Harbour Bakery"_outside}))->findChild<InPlaceEditor*>()->editRequested();
 }
 
 void showToolsMenu(Stage& stage)
 {
-    showPane(stage, dataSourceFor({u"Build server"_s}))->findChild<OLPullDownButton*>()->popUp();
+    showPane(stage, dataSourceFor({u"Build server"_outside}))->findChild<OLPullDownButton*>()->popUp();
 }
 
 void showNewServiceCase(Stage& stage)
@@ -92,8 +93,8 @@ void showNewServiceCase(Stage& stage)
 
 void showNewTicket(Stage& stage)
 {
-    stage.show(
-        tickoraViewModel(SampleAccount::filled()->entryNamed(u"Backup"_s), true)->newCreateTicketWindowController());
+    stage.show(tickoraViewModel(SampleAccount::filled()->entryNamed(u"Backup"_outside), true)
+                   ->newCreateTicketWindowController());
 }
 
 std::function<void(Stage&)> tickets(const QString& name)
@@ -104,25 +105,25 @@ std::function<void(Stage&)> tickets(const QString& name)
 }
 
 const Scenes scenes{
-    {u"partner_list/detail/computer"_s, pane({u"Workstation 2"_s})},
-    {u"partner_list/detail/computer_offline"_s, pane({u"Workstation 10"_s})},
+    {u"partner_list/detail/computer"_s, pane({u"Workstation 2"_outside})},
+    {u"partner_list/detail/computer_offline"_s, pane({u"Workstation 10"_outside})},
     {u"partner_list/detail/connecting"_s, showConnecting},
     {u"partner_list/detail/nothing_set_up"_s, showNothingSetUp},
     {u"partner_list/detail/tools_menu"_s, showToolsMenu},
-    {u"partner_list/detail/contact"_s, pane({u"Ines Duarte"_s})},
-    {u"partner_list/detail/service_case"_s, pane({u"Paula Reyes"_s})},
+    {u"partner_list/detail/contact"_s, pane({u"Ines Duarte"_outside})},
+    {u"partner_list/detail/service_case"_s, pane({u"Paula Reyes"_outside})},
     {u"partner_list/detail/service_case_editing"_s, showEditing},
-    {u"partner_list/detail/group"_s, pane({u"Front office"_s})},
+    {u"partner_list/detail/group"_s, pane({u"Front office"_outside})},
     {u"partner_list/detail/invitation"_s, pane({u"lena.fischer@example.org"_s})},
-    {u"partner_list/detail/several"_s, pane({u"Backup"_s, u"Mail relay"_s, u"Wen Zhao"_s})},
+    {u"partner_list/detail/several"_s, pane({u"Backup"_outside, u"Mail relay"_outside, u"Wen Zhao"_outside})},
     {u"partner_list/detail/new_service_case"_s, showNewServiceCase},
     {u"partner_list/detail/new_ticket"_s, showNewTicket},
-    {u"partner_list/detail/tickets"_s, tickets(u"Backup"_s)},
-    {u"partner_list/detail/no_tickets"_s, tickets(u"Reception PC"_s)},
-    {u"partner_list/popover/computer"_s, popover(u"Workstation 2"_s)},
-    {u"partner_list/popover/contact"_s, popover(u"Tomas Lind"_s)},
-    {u"partner_list/popover/service_case"_s, popover(u"Harbour Bakery"_s)},
-    {u"partner_list/popover/offline"_s, popover(u"Yusuf Demir"_s)},
+    {u"partner_list/detail/tickets"_s, tickets(u"Backup"_outside)},
+    {u"partner_list/detail/no_tickets"_s, tickets(u"Reception PC"_outside)},
+    {u"partner_list/popover/computer"_s, popover(u"Workstation 2"_outside)},
+    {u"partner_list/popover/contact"_s, popover(u"Tomas Lind"_outside)},
+    {u"partner_list/popover/service_case"_s, popover(u"Harbour Bakery"_outside)},
+    {u"partner_list/popover/offline"_s, popover(u"Yusuf Demir"_outside)},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "foundation/Strings.h"
 #include "sample_host/partner_list/detail/SampleItemRequests.h"
 #include "sample_host/partner_list/detail/SampleTickora.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -71,7 +72,7 @@ public:
     void requestEditComputerName(const QString& name, OLPLRequestCompletion completion) override
     {
         if (name.trimmed().isEmpty())
-            completion(Error{u"The name was not changed"_s, u"A computer needs a name."_s});
+            completion(Error{u"The name was not changed"_outside, u"A computer needs a name."_outside});
         else
             save(m_entry->name, name, completion);
     }

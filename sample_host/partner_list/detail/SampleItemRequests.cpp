@@ -6,6 +6,7 @@
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
 #include "sample_host/partner_list/dialogs/SampleProperties.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -337,7 +338,8 @@ void SampleMenuDataSource::requestCreateServiceCase(ChooseServiceCaseType choose
         answerLater(
             [=]() -> Result<> {
                 if (!account->entries().contains(group))
-                    return tl::unexpected(Error{u"The case was not created"_s, u"Its group has been deleted."_s});
+                    return tl::unexpected(
+                        Error{u"The case was not created"_outside, u"Its group has been deleted."_outside});
                 const Entry serviceCase = account->add(Kind::ServiceCase, u"New service case"_s, group);
                 serviceCase->isVantorCase = type == OLPListServiceCaseTypes::Vantor;
                 selectItem(serviceCase->identifier);

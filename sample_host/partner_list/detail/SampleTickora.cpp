@@ -7,6 +7,7 @@
 #include "foundation/Addresses.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/Strings.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -32,7 +33,7 @@ public:
 protected:
     QWidget* loadWindow() override
     {
-        QLineEdit* subject = ui::textField(u"What is wrong?"_s);
+        QLineEdit* subject = ui::textField(u"What is wrong?"_outside);
         QPlainTextEdit* details = ui::withHeight(ui::textArea(u"Optional"_s), 4 * Metric::RowHeight);
         QCheckBox* urgent = ui::checkBox(u"This is urgent"_s);
         QPushButton* cancel = ui::button(L10nGlobal::IDS_CANCEL);
@@ -81,7 +82,7 @@ protected:
         QWidget* rows = ui::Column{}.gap(Gap::Large);
         QWidget* list = ui::Scroll(ui::Column{rows, ui::stretch});
         QWidget* placeholder = ui::emptyState(u"confirmation_number"_s, u"No open tickets"_s,
-                                              u"Choose “New ticket” when this computer needs attention."_s);
+                                              u"Choose “New ticket” when this computer needs attention."_outside);
         QPushButton* close = ui::button(L10nGlobal::IDS_CLOSE);
         observe(this, m_entry->tickets, [rows, list, placeholder](const QList<Ticket>& tickets) {
             ui::clear(rows);

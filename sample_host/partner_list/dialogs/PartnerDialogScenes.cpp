@@ -10,6 +10,7 @@
 #include "sample_host/partner_list/dialogs/SamplePartnerDialogs.h"
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
 #include "sample_host/partner_list/dialogs/SampleProperties.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/SampleAccountPictures.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
@@ -68,7 +69,7 @@ void inviteContact(Stage&)
 
 void selectMachine(Stage&)
 {
-    const Entry contact = SampleAccount::filled()->entryNamed(u"Ines Duarte"_s);
+    const Entry contact = SampleAccount::filled()->entryNamed(u"Ines Duarte"_outside);
     plUtils()->showSelectMachineDialogWithSelectViewModel(machineSelectViewModel(contact, {}), contact->name());
 }
 
@@ -99,7 +100,7 @@ void inviteToFullCall(Stage& stage)
     constexpr int guests = 23;
     const auto account = SampleAccount::filled();
     for (int number = 1; number <= guests; ++number)
-        account->add(Kind::Contact, u"Trainee %1"_s.arg(number), account->entryNamed(u"Colleagues"_s));
+        account->add(Kind::Contact, u"Trainee %1"_s.arg(number), account->entryNamed(u"Colleagues"_outside));
 
     const auto dialog = OLViewContainerWindowController::show(
         invitationSelectViewControllerFactory(account)->viewControllerForCallInvitation({}, {}, nullptr));
@@ -116,7 +117,7 @@ void share(const QString& group)
 
 void sharePermissions(Stage& stage)
 {
-    share(u"Servers"_s);
+    share(u"Servers"_outside);
     stage.settle();
     auto* table = newestWindow()->findChild<OLTableView*>();
     table->selectRow(0);
@@ -126,7 +127,7 @@ void sharePermissions(Stage& stage)
 
 void shareAdd(Stage& stage)
 {
-    share(u"Servers"_s);
+    share(u"Servers"_outside);
     stage.settle();
     press(L10nGlobal::IDS_ADD);
 }
@@ -135,13 +136,13 @@ void assignServiceCase(Stage&)
 {
     const auto account = SampleAccount::filled();
     plUtils()->showAssignServiceCaseWindowWithViewModel(
-        assignServiceCaseViewModel(account, account->entryNamed(u"Paula Reyes"_s)));
+        assignServiceCaseViewModel(account, account->entryNamed(u"Paula Reyes"_outside)));
 }
 
 void assignRemote(Stage&)
 {
     plUtils()->showAssignComputerWindowWithViewModel(
-        assignRemoteComputerDataSource(SampleAccount::filled()->entryNamed(u"Backup"_s)));
+        assignRemoteComputerDataSource(SampleAccount::filled()->entryNamed(u"Backup"_outside)));
 }
 
 void assignRemoteWrongPassword(Stage& stage)
@@ -155,7 +156,7 @@ std::shared_ptr<OLPartnerListAssignLocalComputerDataSource> assignLocal(Stage& s
     auto dataSource =
         assignLocalComputerDataSourceFactory({.signedInAccountName = signedInAs})
             .newAssignLocalComputerDataSourceWithMessage(
-                u"Once this computer belongs to your account, you can reach it without a password."_s, false);
+                u"Once this computer belongs to your account, you can reach it without a password."_outside, false);
     stage.show(make<OLPartnerListAssignLocalComputerWindowController>(dataSource, consoleLauncherViewModelFactory()));
     return dataSource;
 }
@@ -188,14 +189,14 @@ void confirmDelete(Stage&)
 
 void confirmCloseCase(Stage&)
 {
-    plUtils()->shouldCloseServiceCaseWithServiceCaseName(u"Paula Reyes"_s);
+    plUtils()->shouldCloseServiceCaseWithServiceCaseName(u"Paula Reyes"_outside);
 }
 
 const Scenes scenes{
-    {u"partner_list/dialogs/properties/computer"_s, properties(u"Workstation 2"_s)},
-    {u"partner_list/dialogs/properties/contact"_s, properties(u"Ines Duarte"_s)},
-    {u"partner_list/dialogs/properties/group"_s, properties(u"Servers"_s)},
-    {u"partner_list/dialogs/properties/shared_group"_s, properties(u"Warehouse"_s)},
+    {u"partner_list/dialogs/properties/computer"_s, properties(u"Workstation 2"_outside)},
+    {u"partner_list/dialogs/properties/contact"_s, properties(u"Ines Duarte"_outside)},
+    {u"partner_list/dialogs/properties/group"_s, properties(u"Servers"_outside)},
+    {u"partner_list/dialogs/properties/shared_group"_s, properties(u"Warehouse"_outside)},
     {u"partner_list/dialogs/properties/add_computer"_s, addComputer},
     {u"partner_list/dialogs/properties/refused"_s, addComputerWithoutIdentifier},
     {u"partner_list/dialogs/properties/invite_contact"_s, inviteContact},
@@ -217,8 +218,8 @@ const Scenes scenes{
     {u"partner_list/dialogs/select/send_files"_s,
      invitation([](Pickers& pickers) { return pickers.viewControllerForSendFile({}, 3); })},
 
-    {u"partner_list/dialogs/share"_s, [](Stage&) { share(u"Servers"_s); }},
-    {u"partner_list/dialogs/share/empty"_s, [](Stage&) { share(u"Front office"_s); }},
+    {u"partner_list/dialogs/share"_s, [](Stage&) { share(u"Servers"_outside); }},
+    {u"partner_list/dialogs/share/empty"_s, [](Stage&) { share(u"Front office"_outside); }},
     {u"partner_list/dialogs/share/permissions"_s, sharePermissions},
     {u"partner_list/dialogs/share/add"_s, shareAdd},
 

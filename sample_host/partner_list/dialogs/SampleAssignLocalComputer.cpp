@@ -2,6 +2,7 @@
 
 #include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -45,7 +46,7 @@ private:
 
     void handleAccountLoginError(OLAccountLoginError, const QString& text) override
     {
-        m_answer.take()(Error{u"This computer was not assigned"_s, text});
+        m_answer.take()(Error{u"This computer was not assigned"_outside, text});
     }
 
     void signInDidAdvance(BuddyWindowState state)

@@ -2,6 +2,7 @@
 
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -126,7 +127,7 @@ private:
     {
         const Entry group = chosenGroup();
         if (!group || !m_account->entry(m_case->identifier))
-            return Error{u"The case could not be assigned"_s, u"It or the group has been deleted."_s};
+            return Error{u"The case could not be assigned"_outside, u"It or the group has been deleted."_outside};
         if (const Result<> moved = m_account->move(m_case, group); !moved)
             return moved.error();
         m_case->assignee.set(assigneeIn(*group));
@@ -149,7 +150,7 @@ public:
         constexpr int shortestPassword = 6;
         respond(this, [this, isRight = password.size() >= shortestPassword] {
             if (!isRight) {
-                errorMessage.set(u"That password is not right. In this sample, any six characters will do."_s);
+                errorMessage.set(u"That password is not right. In this sample, any six characters will do."_outside);
                 return;
             }
             m_computer->isAssignedToAccount.set(true);

@@ -3,6 +3,7 @@
 #include "foundation/OLIDFormatter.h"
 #include "foundation/Object.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 #include <QRegularExpression>
 
@@ -25,7 +26,7 @@ QString sharedInfoOf(const AccountEntry& group)
     QStringList names;
     for (const GroupShare& share : group.shares())
         names.append(share.name);
-    return names.isEmpty() ? u"Only you can see this group."_s : u"Shared with %1."_s.arg(names.join(u", "_s));
+    return names.isEmpty() ? u"Only you can see this group."_outside : u"Shared with %1."_s.arg(names.join(u", "_s));
 }
 
 class SamplePropertiesViewModel : public Object, public OLPLPropertiesViewModel {
@@ -112,16 +113,17 @@ private:
         static const QRegularExpression identifier(u"^\\d{9,10}$"_s);
 
         if (m_entry && !m_account->entry(m_entry->identifier))
-            return failure(u"This is no longer in your list"_s, u"It was deleted while you were editing it."_s);
+            return failure(u"This is no longer in your list"_s, u"It was deleted while you were editing it."_outside);
         if (m_kind == Kind::Group && name().trimmed().isEmpty())
-            return failure(u"The group needs a name"_s, u"Enter one and save again."_s);
+            return failure(u"The group needs a name"_s, u"Enter one and save again."_outside);
         if (m_entry || m_kind == Kind::Group)
             return {};
 
         if (m_kind == Kind::Computer && !identifier.match(address()).hasMatch())
-            return failure(u"That is not an identifier"_s, u"Enter the nine or ten digits that the computer shows."_s);
+            return failure(u"That is not an identifier"_s,
+                           u"Enter the nine or ten digits that the computer shows."_outside);
         if (m_kind == Kind::Contact && !address().contains(u'@'))
-            return failure(u"That is not an e-mail address"_s, u"Enter one such as sam@example.com."_s);
+            return failure(u"That is not an e-mail address"_s, u"Enter one such as sam@example.com."_outside);
         for (const Entry& other : m_account->entriesOfKind(m_kind)) {
             if (other->kestridID() == address() || other->email() == address())
                 return failure(u"Already in your list"_s, u"You will find it as “%1”."_s.arg(other->name()));
@@ -135,7 +137,7 @@ private:
     {
         const auto form = delegate.lock();
         return form
-               && form->inviteContactWithTitle(u"Invite this contact?"_s,
+               && form->inviteContactWithTitle(u"Invite this contact?"_outside,
                                                u"%1 has no account yet. We can send an invitation."_s.arg(address()));
     }
 

@@ -2,6 +2,7 @@
 
 #include "sample_host/partner_list/detail/SampleItemDetails.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -58,19 +59,19 @@ void SampleNotificationCenterViewModel::didConstruct()
 {
     observeList(this, m_account->entries, &SampleNotificationCenterViewModel::followAccount);
 
-    const auto request =
-        offer(*contactRequestViewModel, Kind::Contact, u"Lena Fischer"_s, u"Would like to add you as a contact"_s);
+    const auto request = offer(*contactRequestViewModel, Kind::Contact, u"Lena Fischer"_outside,
+                               u"Would like to add you as a contact"_s);
     request->iconType.set(IconType::ContactRequest);
     request->time.set(u"09:12"_s);
     request->accountId = 7301;
 
-    const auto share =
-        offer(*sharedGroupRequestViewModel, Kind::Group, u"Warehouse"_s, u"Tomas Lind shares this group with you"_s);
+    const auto share = offer(*sharedGroupRequestViewModel, Kind::Group, u"Warehouse"_outside,
+                             u"Tomas Lind shares this group with you"_s);
     share->iconType.set(IconType::SharedGroup);
     share->time.set(u"Yesterday"_s);
 
     const auto suggestion =
-        offer(*contactSuggestionViewModel, Kind::Contact, u"Ravi Menon"_s, u"Also works at Fernwood Labs"_s);
+        offer(*contactSuggestionViewModel, Kind::Contact, u"Ravi Menon"_outside, u"Also works at Fernwood Labs"_s);
     suggestion->iconType.set(IconType::ContactSuggestion);
     suggestion->nibName = OLPLNotificationCenterRow::Suggestion;
 

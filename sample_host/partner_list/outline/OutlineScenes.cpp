@@ -15,6 +15,7 @@
 #include "sample_host/partner_list/dialogs/SamplePartnerDialogs.h"
 #include "sample_host/partner_list/dialogs/SamplePickers.h"
 #include "sample_host/partner_list/outline/SamplePartnerList.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/SampleAccountPictures.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
@@ -117,7 +118,7 @@ std::shared_ptr<PartnerList> showList(Stage& stage, std::shared_ptr<SampleAccoun
 void showRenaming(Stage& stage)
 {
     const auto list = showList(stage);
-    list->select(u"Reception PC"_s);
+    list->select(u"Reception PC"_outside);
     list->outline->editSelectedRow();
 }
 
@@ -132,8 +133,8 @@ void showAwkwardNames(Stage& stage)
     const auto account = std::make_shared<SampleAccount>();
     const Entry group =
         account->add(AccountEntry::Kind::Group, u"Branch offices of the northern sales region, all floors"_s);
-    group->shares.set({{.accountId = 1, .name = u"Ines Duarte"_s}});
-    const QString longName = u"The computer behind the stairs, "_s.repeated(50);
+    group->shares.set({{.accountId = 1, .name = u"Ines Duarte"_outside}});
+    const QString longName = u"The computer behind the stairs, "_outside.repeated(50);
     for (const QString& name : {u"<b>Bold</b> & %1"_s, u"Two\nlines"_s, longName})
         account->add(AccountEntry::Kind::Computer, name, group)->presence.set(OLPLItemIndicatorType::Online);
     showList(stage, account)->select(longName);
@@ -148,7 +149,7 @@ void showContextMenu(Stage& stage, const QString& name)
 }
 
 const Scenes scenes{
-    {u"partner_list/outline"_s, [](Stage& stage) { showList(stage)->select(u"Workstation 2"_s); }},
+    {u"partner_list/outline"_s, [](Stage& stage) { showList(stage)->select(u"Workstation 2"_outside); }},
     {u"partner_list/outline/renaming"_s, showRenaming},
     {u"partner_list/outline/search"_s, [](Stage& stage) { showList(stage)->outline->searchText.set(u"station"_s); }},
     {u"partner_list/outline/no_matches"_s, [](Stage& stage) { showList(stage)->outline->searchText.set(u"zebra"_s); }},
@@ -157,8 +158,8 @@ const Scenes scenes{
      [](Stage& stage) { showList(stage, SampleAccount::filled(), {.showsGroups = false}); }},
     {u"partner_list/outline/by_attribute"_s, showGroupedByAttribute},
     {u"partner_list/outline/awkward_names"_s, showAwkwardNames},
-    {u"partner_list/menus/computer"_s, [](Stage& stage) { showContextMenu(stage, u"Workstation 2"_s); }},
-    {u"partner_list/menus/contact"_s, [](Stage& stage) { showContextMenu(stage, u"Ines Duarte"_s); }},
+    {u"partner_list/menus/computer"_s, [](Stage& stage) { showContextMenu(stage, u"Workstation 2"_outside); }},
+    {u"partner_list/menus/contact"_s, [](Stage& stage) { showContextMenu(stage, u"Ines Duarte"_outside); }},
     {u"partner_list/menus/add"_s, [](Stage& stage) { showList(stage)->addButton->popUp(); }},
     {u"partner_list/menus/console"_s, [](Stage& stage) { showList(stage)->consoleButton->popUp(); }},
 };

@@ -3,6 +3,7 @@
 #include "sample_host/partner_list/account/SampleTree.h"
 #include "sample_host/partner_list/dialogs/SampleProperties.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/SampleComputer.h"
 
 #include <QFileInfo>
@@ -109,7 +110,7 @@ public:
     void addThisComputer() override
     {
         const auto form = newEntryViewModel(m_account, Kind::Computer);
-        form->name.set(u"Mara's laptop"_s);
+        form->name.set(u"Mara's laptop"_outside);
         form->kestridID.set(ownIdentifierText());
         show(form);
     }
@@ -217,8 +218,8 @@ public:
     {
         if (std::ranges::all_of(paths, [](const QString& path) { return QFileInfo(path).isFile(); }))
             return {};
-        return tl::unexpected(Error{.errorDescription = u"Only files can be sent"_s,
-                                    .recoverySuggestion = u"To send a folder, start a file transfer."_s});
+        return tl::unexpected(Error{.errorDescription = u"Only files can be sent"_outside,
+                                    .recoverySuggestion = u"To send a folder, start a file transfer."_outside});
     }
 
     void sendFileToTarget(const Item& target, const QStringList& paths, Completion completionHandler) override

@@ -5,6 +5,7 @@
 #include "core_ui/windows/OLWindow.h"
 #include "sample_host/session_windows/file_transfer/SampleDisks.h"
 #include "sample_host/session_windows/file_transfer/SampleFileTransferWindowViewModel.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/SampleSharingServices.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
@@ -100,9 +101,9 @@ auto start(const FileTransferPartner& partner)
 void showQueue(Stage& stage)
 {
     const OpenWindow files(stage);
-    files.receive(u"setup.log"_s);
-    files.send(u"Handover.pdf"_s);
-    files.send(u"Site survey.mp4"_s);
+    files.receive(outsideFileName(u"setup.log"_s));
+    files.send(outsideFileName(u"Handover.pdf"_s));
+    files.send(outsideFileName(u"Site survey.mp4"_s));
     files.waitForFileIn(*files.viewModel->localViewModel);
     files.letTimePass();
 }
@@ -111,7 +112,7 @@ void showLog(Stage& stage)
 {
     const OpenWindow files(stage, {.supportsQueuing = false});
     files.viewModel->remoteViewModel->createRemoteDirectory(u"Reports"_s, {});
-    files.receive(u"setup.log"_s);
+    files.receive(outsideFileName(u"setup.log"_s));
     files.waitForFileIn(*files.viewModel->localViewModel);
 }
 
@@ -130,7 +131,7 @@ void showWindowMenu(Stage& stage)
     stage.onClose([] { MainMenu::set(nullptr); });
 
     const OpenWindow files(stage);
-    files.select(IDS_FT_LOCAL_FILES, u"Handover.pdf"_s);
+    files.select(IDS_FT_LOCAL_FILES, outsideFileName(u"Handover.pdf"_s));
     auto* bar = static_cast<QMenuBar*>(files.controller->window()->menuBar());
     bar->setActiveAction(bar->actions().constLast());
 }
@@ -138,7 +139,7 @@ void showWindowMenu(Stage& stage)
 void showContextMenu(Stage& stage)
 {
     Desktop::current().sharingServicesForItems = sampleSharingServices;
-    const FileTableView* table = OpenWindow(stage).select(IDS_FT_LOCAL_FILES, u"Notes.txt"_s);
+    const FileTableView* table = OpenWindow(stage).select(IDS_FT_LOCAL_FILES, outsideFileName(u"Notes.txt"_s));
     const QPoint position = table->visualRect(table->currentIndex()).center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, position, table->viewport()->mapToGlobal(position));
     QCoreApplication::sendEvent(table->viewport(), &click);
@@ -147,7 +148,7 @@ void showContextMenu(Stage& stage)
 void showProgress(Stage& stage)
 {
     const OpenWindow files(stage, {.supportsQueuing = false});
-    files.send(u"Site survey.mp4"_s);
+    files.send(outsideFileName(u"Site survey.mp4"_s));
     files.letTimePass();
 }
 
@@ -156,7 +157,8 @@ auto showPreview(const QString& first)
     return [first](Stage& stage) {
         const QString home = stage.keep(std::make_shared<SampleDisks>())->localHome();
         const auto preview = make<FilePreviewWindowController>();
-        preview->setUrls({QUrl::fromLocalFile(home + u'/' + first), QUrl::fromLocalFile(home + u"/Invoices"_s)});
+        preview->setUrls(
+            {QUrl::fromLocalFile(home + u'/' + outsideFileName(first)), QUrl::fromLocalFile(home + u"/Invoices"_s)});
         stage.show(preview);
         stage.waitUntil([deadline = QDeadlineTimer(50)] { return deadline.hasExpired(); });
     };
@@ -180,21 +182,21 @@ void askForFolderName(Stage&)
 void askToDelete(Stage& stage)
 {
     const OpenWindow files(stage);
-    files.select(IDS_FT_LOCAL_FILES, u"Notes.txt"_s);
+    files.select(IDS_FT_LOCAL_FILES, outsideFileName(u"Notes.txt"_s));
     files.named<QAbstractButton>(IDS_DELETE)->click();
 }
 
 void askToCancel(Stage& stage)
 {
     const OpenWindow files(stage);
-    files.send(u"Site survey.mp4"_s);
+    files.send(outsideFileName(u"Site survey.mp4"_s));
     files.named<QAbstractButton>(IDS_FT_QUEUE_CANCEL)->click();
 }
 
 void askToReplace(Stage& stage)
 {
     const OpenWindow files(stage);
-    files.send(u"Notes.txt"_s);
+    files.send(outsideFileName(u"Notes.txt"_s));
     files.letTimePass();
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/ByteCount.h"
 #include "sample_host/session_windows/file_transfer/SampleDisks.h"
+#include "sample_host/support/OutsideText.h"
 
 #include <QDir>
 
@@ -96,11 +97,11 @@ void SampleCopyJob::begin(const Item& item)
 {
     const QFileInfo target(targetOf(item));
     if (!SampleDisks::isPlainName(item.name))
-        return fail(item, u"Its name is not allowed."_s);
+        return fail(item, u"Its name is not allowed."_outside);
     if (!m_disks->contains(item.source))
-        return fail(item, u"It is gone, or lies outside the sample's own folders."_s);
+        return fail(item, u"It is gone, or lies outside the sample's own folders."_outside);
     if (!m_disks->contains(item.targetFolder) || target.isSymLink())
-        return fail(item, u"The folder that it should go to is gone, or is not one of the sample's own."_s);
+        return fail(item, u"The folder that it should go to is gone, or is not one of the sample's own."_outside);
 
     if (QFileInfo(item.source).isDir())
         return m_hooks.createFolder(target.filePath());
@@ -122,7 +123,7 @@ bool SampleCopyJob::mayReplace(const Item& item)
         return true;
 
     const OLFileExistsAnswer answer =
-        m_hooks.fileExists.callOr(OLFileExistsAnswer::Cancel, u"Replace the file?"_s,
+        m_hooks.fileExists.callOr(OLFileExistsAnswer::Cancel, u"Replace the file?"_outside,
                                   u"There is already a file named \"%1\" in that folder."_s.arg(item.name));
     m_replacesAll = answer == OLFileExistsAnswer::ReplaceAll;
     if (answer == OLFileExistsAnswer::Cancel)

@@ -1,6 +1,7 @@
 #include "sample_host/session_windows/file_transfer/SampleDisks.h"
 
 #include "foundation/Strings.h"
+#include "sample_host/support/OutsideText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -72,8 +73,9 @@ SampleDisks::SampleDisks()
     root.mkpath(u"mara/Photos"_s);
     root.mkpath(u"remote/srv/share/Inbox"_s);
     for (const SampleFile& sample : sampleFiles()) {
-        root.mkpath(QFileInfo(sample.path).path());
-        QFile file(root.filePath(sample.path));
+        const QFileInfo place(root, sample.path);
+        root.mkpath(place.path());
+        QFile file(place.dir().filePath(outsideFileName(place.fileName())));
         if (!file.open(QIODevice::WriteOnly))
             continue;
         file.write(sample.content);

@@ -3,6 +3,7 @@
 #include "foundation/MainQueue.h"
 #include "sample_host/session_windows/file_transfer/SampleDisks.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 #include <QDir>
 
@@ -141,7 +142,7 @@ void SampleFilePane<Interface>::createFolder(const QString& name)
 {
     const QString parent = realPathOf(this->currentPath());
     if (!SampleDisks::isPlainName(name))
-        return reportError(u"A folder needs a name of its own, without a slash in it."_s);
+        return reportError(u"A folder needs a name of its own, without a slash in it."_outside);
     if (!m_disks->contains(parent) || !QDir(parent).mkdir(name))
         return reportError(u"The folder \"%1\" could not be made. Try another name."_s.arg(name));
 
@@ -231,7 +232,7 @@ FileEntryViewModels SampleLocalPane::listing(const QString& path) const
         entries.append(shared({.type = Type::RecentItems, .localFile = true}));
     if (path.isEmpty())
         return entries << shared(
-                   {.type = Type::Volume, .name = u"System"_s, .absolutePath = u"/"_s, .localFile = true});
+                   {.type = Type::Volume, .name = u"System"_outside, .absolutePath = u"/"_s, .localFile = true});
 
     for (const QFileInfo& file : contentsOf(path))
         entries.append(shared(entryOfFile(file)));
@@ -290,8 +291,10 @@ QString SampleRemotePane::realPathOf(const QString& path) const
 FileEntryViewModels SampleRemotePane::listing(const QString& path) const
 {
     if (path.isEmpty())
-        return {
-            shared({.type = Type::Volume, .name = u"Data"_s, .absolutePath = u"/"_s, .additionalName = u"Office"_s})};
+        return {shared({.type = Type::Volume,
+                        .name = u"Data"_outside,
+                        .absolutePath = u"/"_s,
+                        .additionalName = u"Office"_outside})};
 
     FileEntryViewModels entries;
     for (const QFileInfo& file : contentsOf(realPathOf(path))) {

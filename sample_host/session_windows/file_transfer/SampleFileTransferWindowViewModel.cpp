@@ -5,6 +5,7 @@
 #include "foundation/MainQueue.h"
 #include "sample_host/session_windows/file_transfer/SampleDisks.h"
 #include "sample_host/session_windows/file_transfer/SampleFilePanes.h"
+#include "sample_host/support/OutsideText.h"
 
 #include <QDir>
 
@@ -95,8 +96,8 @@ private:
 SampleFileTransferWindowViewModel::SampleFileTransferWindowViewModel(FileTransferPartner partner)
     : m_partner(std::move(partner))
 {
-    localAccountViewModel = std::make_shared<SampleAccount>(u"Mara Okafor"_s, 1, true);
-    remoteAccountViewModel = std::make_shared<SampleAccount>(m_partner.name, m_partner.accountId, false);
+    localAccountViewModel = std::make_shared<SampleAccount>(u"Mara Okafor"_outside, 1, true);
+    remoteAccountViewModel = std::make_shared<SampleAccount>(outsideText(m_partner.name), m_partner.accountId, false);
     queuingSupported.set(m_partner.supportsQueuing);
 }
 

@@ -6,6 +6,7 @@
 #include "core_ui/toolbar/OLToolbarItem.h"
 #include "core_ui/windows/OLWindow.h"
 #include "sample_host/session_windows/remote_control/SampleRemoteControlWindow.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 #include "session_windows/remote_control/OLRemoteControlClientViewController.h"
 #include "session_windows/remote_control/toolbar/OLRemoteControlToolbarController.h"
@@ -114,7 +115,7 @@ void showMonitorNote(Stage& stage)
 
 void showPrintJob(Stage& stage)
 {
-    showRunning(stage).screen->commands->receivePrintJob(u"Invoice 2041.pdf"_s, 3);
+    showRunning(stage).screen->commands->receivePrintJob(u"Invoice 2041.pdf"_outside, 3);
 }
 
 void showInvitationNotSupported(Stage& stage)

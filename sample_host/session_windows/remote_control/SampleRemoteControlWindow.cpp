@@ -4,6 +4,7 @@
 #include "core_ui/controls/Controls.h"
 #include "core_ui/layout/Layout.h"
 #include "core_ui/windows/OLWindow.h"
+#include "sample_host/support/OutsideText.h"
 #include "session_base/OLLeaveSessionController.h"
 #include "session_windows/remote_control/waiting_room/OLRCWaitingRoomViewControllerFactory.h"
 #include "ui_base/invitation/OLInvitationSelectViewControllerFactory.h"
@@ -38,10 +39,10 @@ private:
         QPushButton* invite = ui::accentButton(u"Invite"_s);
         QPushButton* cancel = ui::button(u"Cancel"_s);
         setDialogButtons(invite, cancel);
-        return ui::Page{
-            ui::heading(u"Who should join this session?"_s),
-            ui::Column{row(u"Tomas Lind"_s, true), row(u"Priya Nair"_s, true), row(u"Jonas Weber"_s, false)},
-            ui::ButtonRow{cancel, invite}};
+        return ui::Page{ui::heading(u"Who should join this session?"_outside),
+                        ui::Column{row(u"Tomas Lind"_outside, true), row(u"Priya Nair"_outside, true),
+                                   row(u"Jonas Weber"_outside, false)},
+                        ui::ButtonRow{cancel, invite}};
     }
 
     QCheckBox* row(const QString& name, bool isOnline)

@@ -9,6 +9,7 @@
 #include "sample_host/session_windows/file_transfer/SampleFileTransfer.h"
 #include "sample_host/session_windows/remote_control/SampleDashboard.h"
 #include "sample_host/session_windows/remote_control/waiting_room/SampleWaitingRooms.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "view_models/partner_list/outline/OLPLItemViewModel.h"
 
@@ -47,7 +48,8 @@ public:
     {
         const auto chosen = std::ranges::find(screenResolutions(), identifier, &OLScreenResolution::identifier);
         if (chosen == screenResolutions().end())
-            return completion(tl::unexpected(Error{.errorDescription = u"That resolution is no longer offered"_s}));
+            return completion(
+                tl::unexpected(Error{.errorDescription = u"That resolution is no longer offered"_outside}));
         const QSize size = chosen->resolution.toSize();
         remoteOriginalResolution.set(size);
         desktop().resolution.set(size);
@@ -106,7 +108,7 @@ public:
     {
         remoteScriptingAvailable.set(true);
         menuItemViewModels.set({{.title = u"Empty the temporary folders"_s, .toolTip = u"Frees disk space"_s},
-                                {.title = u"Collect the logs"_s},
+                                {.title = u"Collect the logs"_outside},
                                 {.title = u"Restart the print service"_s, .type = OLRemoteScriptType::Administrator}});
     }
 
@@ -139,7 +141,7 @@ public:
         if (!contact->isOnline()) {
             return completion(
                 tl::unexpected(Error{.errorDescription = u"%1 is offline"_s.arg(name),
-                                     .recoverySuggestion = u"Invite them again once they are online."_s}));
+                                     .recoverySuggestion = u"Invite them again once they are online."_outside}));
         }
         auto& participants = m_commands->session->sessionList->participants;
         participants.set(participants() + QList<OLSessionParticipant>{{.name = name}});

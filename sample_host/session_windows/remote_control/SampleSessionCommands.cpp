@@ -5,6 +5,7 @@
 #include "sample_host/session_base/SampleRemoteDesktop.h"
 #include "sample_host/session_base/SampleSession.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -81,8 +82,8 @@ void SampleSessionCommands::sendRemoteReboot(CommandCompletion completion)
 void SampleSessionCommands::sendRemoteSafeReboot(CommandCompletion completion)
 {
     respond(this, [completion] {
-        completion(tl::unexpected(Error{.errorDescription = u"The remote computer has no safe mode"_s,
-                                        .recoverySuggestion = u"Restart it in the usual way instead."_s}));
+        completion(tl::unexpected(Error{.errorDescription = u"The remote computer has no safe mode"_outside,
+                                        .recoverySuggestion = u"Restart it in the usual way instead."_outside}));
     });
 }
 
@@ -167,7 +168,7 @@ void SampleSessionCommands::toogleRemotePrinting()
     toggle(remotePrintingActive, u"Remote printing"_s);
     dispatchAfter(this, 2s, [this] {
         if (remotePrintingActive())
-            receivePrintJob(u"Invoice 2041.pdf"_s, 3);
+            receivePrintJob(u"Invoice 2041.pdf"_outside, 3);
     });
 }
 

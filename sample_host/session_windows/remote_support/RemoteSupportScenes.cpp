@@ -1,4 +1,5 @@
 #include "sample_host/session_windows/remote_support/SampleSupportWindow.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/preferences/SamplePreferencesMediator.h"
 #include "session_windows/remote_support/OLRSWebViewWindowController.h"
@@ -45,8 +46,8 @@ void showPoppedOut(Stage& stage)
 void showRefusal(Stage& stage)
 {
     const auto files = show(stage).sample->fileTransferModule;
-    files->refusal = Error{.errorDescription = u"Your partner has turned file transfer off"_s,
-                           .recoverySuggestion = u"Ask them to allow it, then try again."_s};
+    files->refusal = Error{.errorDescription = u"Your partner has turned file transfer off"_outside,
+                           .recoverySuggestion = u"Ask them to allow it, then try again."_outside};
     files->triggerFileTransferSession();
     stage.settle();
 }

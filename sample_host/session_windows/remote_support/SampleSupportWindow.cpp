@@ -3,6 +3,7 @@
 #include "core_ui/desktop/Timer.h"
 #include "foundation/Logging.h"
 #include "sample_host/session_windows/remote_control/SampleRemoteScreen.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/ui_base/web/SamplePage.h"
 #include "session_base/client_window/OLClientWindow.h"
 #include "view_models/ui_base/OLWebViewDataSource.h"
@@ -101,8 +102,8 @@ constexpr auto ChatBody = R"html(
 QVariantMap describe(SampleScreenModule::State state)
 {
     using enum SampleScreenModule::State;
-    const QString text = state == Idle ? u"See your partner's screen, and work with their mouse and keyboard."_s
-                         : state == InOwnWindow ? u"The screen is open in a window of its own."_s
+    const QString text = state == Idle ? u"See your partner's screen, and work with their mouse and keyboard."_outside
+                         : state == InOwnWindow ? u"The screen is open in a window of its own."_outside
                                                 : u"Connecting…"_s;
     return {{u"text"_s, text}, {u"canStart"_s, state == Idle}};
 }

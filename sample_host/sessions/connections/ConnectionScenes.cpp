@@ -2,6 +2,7 @@
 #include "sample_host/session_windows/remote_control/SampleRemoteScreen.h"
 #include "sample_host/sessions/connections/PartnerEvents.h"
 #include "sample_host/sessions/connections/SampleConnections.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 
 namespace ol::sample {
@@ -13,7 +14,7 @@ using Act = std::function<void(SampleConnection&)>;
 
 SamplePartner ingrid()
 {
-    return {.name = u"Ingrid Lindqvist"_s, .accountId = 2};
+    return {.name = u"Ingrid Lindqvist"_outside, .accountId = 2};
 }
 
 SampleConnections& connectionsOn(Stage& stage)
@@ -54,7 +55,7 @@ void showIncoming(Stage& stage)
 {
     SampleConnections& connections = connectionsOn(stage);
     connections.acceptRemoteControl(ingrid());
-    connections.acceptFileTransfer({.name = u"Tomas Brandt"_s, .accountId = 3});
+    connections.acceptFileTransfer({.name = u"Tomas Brandt"_outside, .accountId = 3});
 }
 
 using C = SampleConnection;
@@ -90,7 +91,7 @@ const Scenes scenes{
      reporting(&C::taskchains, &OLTaskchainsClientConnectorDelegate::showErrorMessageWithErrorType,
                OLRemoteActionErrorType::Timeout)},
     {u"sessions/connections/printing/transfer"_s,
-     outgoing([](C& connection) { connection.partnerPrints(u"Invoice 2041.pdf"_s); })},
+     outgoing([](C& connection) { connection.partnerPrints(u"Invoice 2041.pdf"_outside); })},
     {u"sessions/connections/printing/refused"_s,
      reporting(&C::printingClient, &Printing::showAskForConfirmationFailed)},
     {u"sessions/connections/printing/error"_s, reporting(&C::printingClient, &Printing::showErrorMessageWithErrorType,
@@ -99,7 +100,7 @@ const Scenes scenes{
     {u"sessions/connections/printing/driver_installed"_s,
      incoming([](C& connection) { connection.printingServer->delegate.lock()->showPrinterDriverInstalledMessage(); })},
     {u"sessions/connections/script"_s,
-     incoming([](C& connection) { connection.partnerRunsScript(u"Collect the logs"_s); })},
+     incoming([](C& connection) { connection.partnerRunsScript(u"Collect the logs"_outside); })},
     {u"sessions/connections/preferences"_s,
      incoming([](C& connection) { connection.remoteActions->delegate.lock()->openSecurityPreferences(); })},
 };

@@ -4,6 +4,7 @@
 #include "foundation/Strings.h"
 #include "sample_host/sessions/connections/SampleConnections.h"
 #include "sample_host/sessions/outside_events/SampleOutsideEvents.h"
+#include "sample_host/support/OutsideText.h"
 
 #include <QCursor>
 
@@ -39,7 +40,7 @@ std::shared_ptr<OLMenu> partnerMenu(SampleConnection& connection)
     using Reply = Callback<void(bool)>;
 
     const SampleSession& session = *connection.session;
-    const QString name = connection.partner.name;
+    const QString name = connection.session->partnerName;
     const Reply endUnlessContinued = weakCallback(&connection, [&connection](bool continues) {
         if (!continues)
             connection.end();
@@ -56,17 +57,17 @@ std::shared_ptr<OLMenu> partnerMenu(SampleConnection& connection)
     MenuEntries items{
         reporting(session.receivedMessageConnector, u"Sends a message"_s,
                   &OLReceivedMessageBoxConnectorDelegate::showReceivedMessage, u"Message from "_s + name,
-                  u"I will be away for five minutes."_s),
+                  u"I will be away for five minutes."_outside),
         reporting(session.confirmRecordingConnector, u"Asks to record"_s,
                   &OLConfirmRecordingConnectorDelegate::confirmRecording, name, SampleConnection::secondsToAnswer,
                   startRecordingIfAllowed),
         servedBy(connection.changeDirection, u"Asks to switch sides"_s, &SampleConnection::partnerAsksToSwitchSides),
         servedBy(connection.printingClient, u"Prints a document"_s,
-                 [&connection] { connection.partnerPrints(u"Invoice 2041.pdf"_s); }),
+                 [&connection] { connection.partnerPrints(u"Invoice 2041.pdf"_outside); }),
         servedBy(connection.printingServer, u"Installs the printer driver"_s,
                  &SampleConnection::partnerInstallsPrinterDriver),
         servedBy(connection.scripting, u"Runs a script"_s,
-                 [&connection] { connection.partnerRunsScript(u"Collect the logs"_s); }),
+                 [&connection] { connection.partnerRunsScript(u"Collect the logs"_outside); }),
         reporting(connection.remoteActions, u"Opens the security preferences"_s,
                   &OLRemoteActionsConnectorDelegate::openSecurityPreferences),
         menuSeparator(),

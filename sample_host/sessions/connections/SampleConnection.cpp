@@ -3,6 +3,7 @@
 #include "core_ui/desktop/Timer.h"
 #include "foundation/MainQueue.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 #include <utility>
 
@@ -22,7 +23,8 @@ SampleConnection::SampleConnection(SamplePartner otherSide, OLSessionParticipant
     , session(make<SampleSession>(partner.name, role))
     , uiSession(std::move(userInterface))
 {
-    session->sessionList->participants.set({{.name = partner.name, .role = role, .accountId = partner.accountId}});
+    session->sessionList->participants.set(
+        {{.name = session->partnerName, .role = role, .accountId = partner.accountId}});
 }
 
 void SampleConnection::end()

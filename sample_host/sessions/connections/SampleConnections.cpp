@@ -7,6 +7,7 @@
 #include "sample_host/session_windows/remote_control/SampleScreenList.h"
 #include "sample_host/session_windows/remote_control/waiting_room/SampleWaitingRooms.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "sample_host/ui_base/preferences/SamplePreferencesMediator.h"
 #include "session_base/client_window/OLClientWindow.h"
@@ -189,7 +190,7 @@ std::shared_ptr<SampleConnection> SampleConnections::controlComputer(const Sampl
         weakCallback(outgoing, [outgoing] { dispatchAfter(outgoing, timeToAgree, outgoing->didAgreeToSwitchSides); });
     observe(outgoing, screen->commands->remotePrintingActive, [outgoing](bool isActive) {
         if (isActive)
-            outgoing->partnerPrints(u"Invoice 2041.pdf"_s);
+            outgoing->partnerPrints(u"Invoice 2041.pdf"_outside);
     });
 
     uiSession->runningSessionAdded({

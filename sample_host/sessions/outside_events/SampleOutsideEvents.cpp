@@ -10,6 +10,7 @@
 #include "sample_host/partner_list/account/SampleAccount.h"
 #include "sample_host/sessions/outside_events/Offering.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 namespace {
@@ -27,8 +28,8 @@ Callback<void()> saying(SampleOutsideEvents& events, const QString& text)
 class SampleSynchronizationState : public OLPLSynchronizationStateViewModel {
 public:
     SampleSynchronizationState(SampleOutsideEvents* events, std::shared_ptr<SampleAccountLoginViewModel> login)
-        : m_didRetry(saying(*events, u"The partner list is up to date again."_s))
-        , m_didSignOut(saying(*events, u"You have signed out."_s))
+        : m_didRetry(saying(*events, u"The partner list is up to date again."_outside))
+        , m_didSignOut(saying(*events, u"You have signed out."_outside))
         , m_login(std::move(login))
     {
     }
@@ -116,8 +117,8 @@ void askForProxyCredentials(SampleOutsideEvents& events, OLProxyAuthenticationDe
 void announceNewServiceCase(SampleAccount& account, OLPLServiceCaseNotificationDelegate& delegate)
 {
     const Entry serviceCase =
-        account.add(AccountEntry::Kind::ServiceCase, u"Nils Berger"_s, account.entryNamed(u"Service cases"_s));
-    serviceCase->description.set(u"The scanner no longer finds the shared folder."_s);
+        account.add(AccountEntry::Kind::ServiceCase, u"Nils Berger"_outside, account.entryNamed(u"Service cases"_s));
+    serviceCase->description.set(u"The scanner no longer finds the shared folder."_outside);
     serviceCase->presence.set(OLPLItemIndicatorType::Online);
     delegate.showNotificationWithType(OLPLServiceCaseNotificationType::CreatedOnline, serviceCase->serviceCaseId,
                                       serviceCase->name(), serviceCase->description(), serviceCase->identifier);
@@ -127,9 +128,9 @@ OLCreativeMessageBoxData trialOffer(SampleOutsideEvents& events)
 {
     return {
         .title = u"Try meetings for your whole team"_s,
-        .text = u"Host up to 25 people, with recording, free of charge for 30 days."_s,
-        .defaultButton = {u"Start the trial"_s, saying(events, u"Your trial has started."_s)},
-        .alternateButton = {u"Not now"_s, saying(events, u"The offer was put off."_s)},
+        .text = u"Host up to 25 people, with recording, free of charge for 30 days."_outside,
+        .defaultButton = {u"Start the trial"_s, saying(events, u"Your trial has started."_outside)},
+        .alternateButton = {u"Not now"_s, saying(events, u"The offer was put off."_outside)},
         .otherButton = {u"Learn more"_s, [] { Desktop::current().openURL(Addresses::current().website); }},
     };
 }
@@ -176,10 +177,10 @@ OLLegacyStandaloneLoginViewModelFactory SampleOutsideEvents::legacyStandaloneLog
         offer(self, Group::Account, u"Sign-in expires"_s, viewModel, [&self](auto& delegate) {
             if (self.m_login)
                 self.m_login->signOut();
-            delegate.askForLoginWithReason(u"Your sign-in has expired. Sign in again to carry on."_s, nullptr,
+            delegate.askForLoginWithReason(u"Your sign-in has expired. Sign in again to carry on."_outside, nullptr,
                                            answeredOnce(weakCallback(&self, [&self](bool signedIn) {
                                                self.outcome.set(signedIn ? u"You are signed in again."_s
-                                                                         : u"You are still signed out."_s);
+                                                                         : u"You are still signed out."_outside);
                                            })));
         });
     })};

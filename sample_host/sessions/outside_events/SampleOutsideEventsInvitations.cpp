@@ -2,6 +2,7 @@
 #include "foundation/Text.h"
 #include "sample_host/sessions/outside_events/Offering.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 namespace {
@@ -30,7 +31,7 @@ public:
     OLCallInvitation from(const Sender& sender)
     {
         m_waiting.append(++m_lastNumber);
-        return {{.displayName = sender.name,
+        return {{.displayName = outsideText(sender.name),
                  .accountPictureURL = u"https://pictures.example.com/"_s,
                  .confirmationId = m_lastNumber,
                  .accountId = sender.accountId,
@@ -124,7 +125,7 @@ OLSessionInvitationViewModelFactoryComposition::NewSender senderFactory(SampleOu
     return [held = sharedFrom(events), title](const OLSessionInvitationSenderFormats& formats) {
         auto viewModel = make<OLSessionInvitationSenderViewModel>();
         offer(*held, Group::SentInvitations, title, viewModel, [formats](auto& delegate) {
-            const QStringList invitee{u"Wen Zhao"_s};
+            const QStringList invitee{u"Wen Zhao"_outside};
             delegate.sessionInvitationTimedOutWithTitle(fillPlaceholders(formats.timeoutTitleFormatP1, invitee),
                                                         fillPlaceholders(formats.timeoutMessageFormatP1, invitee));
         });

@@ -1,4 +1,5 @@
 #include "sample_host/sessions/support/SampleSupportSessions.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/preferences/SamplePreferencesMediator.h"
 
@@ -18,10 +19,10 @@ auto opening(void (SampleSupportSessions::*open)(const QString&), const QString&
 using Sessions = SampleSupportSessions;
 
 const Scenes scenes{
-    {u"sessions/support/support"_s, opening(&Sessions::openSupportSession, u"Workstation 2"_s)},
-    {u"sessions/support/screen_sharing"_s, opening(&Sessions::openScreenSharingSession, u"Workstation 2"_s)},
-    {u"sessions/support/screen_only"_s, opening(&Sessions::openScreenOnlySession, u"Reception desk"_s)},
-    {u"sessions/support/augmented_reality"_s, opening(&Sessions::openAugmentedRealitySession, u"Priya Nair"_s)},
+    {u"sessions/support/support"_s, opening(&Sessions::openSupportSession, u"Workstation 2"_outside)},
+    {u"sessions/support/screen_sharing"_s, opening(&Sessions::openScreenSharingSession, u"Workstation 2"_outside)},
+    {u"sessions/support/screen_only"_s, opening(&Sessions::openScreenOnlySession, u"Reception desk"_outside)},
+    {u"sessions/support/augmented_reality"_s, opening(&Sessions::openAugmentedRealitySession, u"Priya Nair"_outside)},
     {u"sessions/support/recording"_s, opening(&Sessions::playRecording, u"Printer repair, 12 May.olrec"_s)},
 };
 

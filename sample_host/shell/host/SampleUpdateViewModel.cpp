@@ -4,6 +4,7 @@
 #include "core_ui/windows/OLWindow.h"
 #include "foundation/CommonTexts.h"
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 #include "ui_base/message_boxes/OLAlert.h"
 
 namespace ol::sample {
@@ -26,13 +27,13 @@ void SampleUpdateViewModel::checkForUpdate()
 void SampleUpdateViewModel::showUpdateDialog()
 {
     if (!updateAvailable.get()) {
-        OLAlert{.messageText = u"You are up to date"_s, .informativeText = u"There is no newer version."_s}.beginSheet(
-            sheetParent());
+        OLAlert{.messageText = u"You are up to date"_s, .informativeText = u"There is no newer version."_outside}
+            .beginSheet(sheetParent());
         return;
     }
     const OLAlert offer{.messageText = u"A newer version is ready"_s,
                         .informativeText =
-                            u"It connects faster on slow networks. Sessions stay open while it installs."_s,
+                            u"It connects faster on slow networks. Sessions stay open while it installs."_outside,
                         .buttons = {u"Install"_s, L10nGlobal::IDS_CANCEL}};
     offer.beginSheet(sheetParent(), weakCallback(this, [this](AlertResult answer) {
                          if (answer != AlertResult::FirstButton)

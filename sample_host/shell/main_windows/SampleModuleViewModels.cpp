@@ -1,6 +1,7 @@
 #include "sample_host/shell/main_windows/SampleModuleViewModels.h"
 
 #include "sample_host/support/Answers.h"
+#include "sample_host/support/OutsideText.h"
 
 namespace ol::sample {
 
@@ -84,7 +85,7 @@ void SamplePromptaidViewModel::initializeSupportSession(Completion<OLMainWindowP
             completion(tl::unexpected(OLMainWindowPromptaidError::LoginFailed));
             return;
         }
-        sessionName.set(u"Mara Okafor"_s);
+        sessionName.set(u"Mara Okafor"_outside);
         canStartChat.set(true);
         completion({});
     });

@@ -5,6 +5,7 @@
 #include "sample_host/main_window_pages/SamplePages.h"
 #include "sample_host/main_window_pages/remote_control/SampleUnattendedAccess.h"
 #include "sample_host/shell/host/SampleHost.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
 #include "view_models/shell/main_windows/OLMainWindowVisibilityViewModel.h"
 
@@ -80,7 +81,7 @@ void SamplePrimeMenuViewModel::setupUnattendedAccess()
     const auto dialog =
         OLAssignLocalDeviceWindowControllerFactoryImpl(m_pages->unattendedAccess->assignLocalViewModelFactory)
             .newAssignLocalDeviceWindowControllerWithMessage(
-                u"Assign this computer to your account to reach it while you are away."_s, false);
+                u"Assign this computer to your account to reach it while you are away."_outside, false);
     dialog->setInstance(dialog);
     dialog->showWindow();
 }

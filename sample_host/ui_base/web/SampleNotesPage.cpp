@@ -1,5 +1,6 @@
 #include "sample_host/ui_base/web/SampleNotesPage.h"
 
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/ui_base/web/SamplePage.h"
 
 namespace ol::sample {
@@ -33,8 +34,8 @@ constexpr auto Body = R"html(
 } // namespace
 
 SampleNotesPage::SampleNotesPage()
-    : m_notes{u"Reinstalled the printer driver. The test page came out fine."_s,
-              u"The backup runs at 18:00, so do not restart the computer then."_s}
+    : m_notes{u"Reinstalled the printer driver. The test page came out fine."_outside,
+              u"The backup runs at 18:00, so do not restart the computer then."_outside}
 {
     content.set(WebContent{.html = samplePage(u"Session notes"_s, QString::fromUtf8(Body))});
 }

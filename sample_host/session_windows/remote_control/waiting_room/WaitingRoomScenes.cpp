@@ -1,4 +1,5 @@
 #include "sample_host/session_windows/remote_control/waiting_room/SampleWaitingRooms.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
 #include "sample_host/ui_base/SampleCustomization.h"
 #include "session_base/client_window/OLClientWindow.h"
@@ -13,7 +14,7 @@ namespace {
 void showConnecting(Stage& stage)
 {
     const auto screen = make<OLRemoteControlSessionWaitingRoomViewModel>();
-    screen->waitingRoomViewModelFactory = waitingRoomViewModelFactory(u"Workstation 2"_s);
+    screen->waitingRoomViewModelFactory = waitingRoomViewModelFactory(u"Workstation 2"_outside);
     screen->contentType.set(OLClientWindowContentType::RemoteControlWaitingRoom);
     stage.make<OLClientWindow>()->setClientWindowContentViewModel(
         screen, {make<OLRCWaitingRoomViewControllerFactory>(screen, nullptr)}, nullptr);
