@@ -12,6 +12,13 @@ namespace ol::ui {
 namespace {
 
 constexpr int ComboBoxCharacters = 12;
+// A button never shrinks below its title, which may be a name from outside.
+constexpr int WidestButtonTitle = 720;
+
+QString buttonText(const QString& title)
+{
+    return escapeMnemonics(QFontMetrics(QFont()).elidedText(title, Qt::ElideRight, WidestButtonTitle));
+}
 
 QLabel* styledLabel(const QString& text, TypeStyle style)
 {
@@ -22,7 +29,7 @@ QLabel* styledLabel(const QString& text, TypeStyle style)
 
 QPushButton* pushButton(const QString& title, const QString& glyph, ButtonKind kind, ColorRole glyphRole)
 {
-    auto* result = new QPushButton(escapeMnemonics(title));
+    auto* result = new QPushButton(buttonText(title));
     // Return stays with the default button, wherever the focus has been.
     result->setAutoDefault(false);
     Theme::setButtonKind(result, kind);
@@ -150,17 +157,17 @@ QToolButton* iconButton(const QString& glyph, const QString& name)
 
 QCheckBox* checkBox(const QString& title)
 {
-    return new QCheckBox(escapeMnemonics(title));
+    return new QCheckBox(buttonText(title));
 }
 
 QRadioButton* radioButton(const QString& title)
 {
-    return new QRadioButton(escapeMnemonics(title));
+    return new QRadioButton(buttonText(title));
 }
 
 void setTitle(QAbstractButton* button, const QString& title)
 {
-    button->setText(escapeMnemonics(title));
+    button->setText(buttonText(title));
     const auto* toolButton = qobject_cast<QToolButton*>(button);
     if (toolButton && toolButton->toolButtonStyle() == Qt::ToolButtonIconOnly)
         named(withToolTip(button, title), title);
