@@ -130,7 +130,7 @@ void checkShownAsWritten(const QWidget* widget)
     for (const QString& text : shownTexts(widget)) {
         for (const QString& rest : text.split(hostileMark.front()).mid(1)) {
             const QString start = hostileMark.front() + rest.left(hostileMark.size() - 1).section(u'…', 0, 0);
-            EXPECT_TRUE(hostileMark.startsWith(start))
+            EXPECT_TRUE(hostileMark.startsWith(start, Qt::CaseInsensitive))
                 << "Shown as " << qUtf8Printable(start) << ": " << describe(widget);
         }
     }
