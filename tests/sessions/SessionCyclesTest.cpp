@@ -110,8 +110,9 @@ TEST_P(SessionCycles, LeaveNothingBehind)
 {
     const int asked = qEnvironmentVariableIntValue("OL_SESSION_CYCLES");
     const int cycles = asked > 0 ? asked : 10;
-    // The caches of fonts, icons and the allocator fill in the first rounds, and vary a little after that.
-    constexpr qint64 leeway = 128 * 1024;
+    // The caches of fonts and icons fill in the first rounds. Freed blocks that the allocator keeps at hand count as
+    // in use, and come to as much as 240 KiB.
+    constexpr qint64 leeway = 256 * 1024;
     openAndClose(3);
     const auto before = census();
     const qint64 bytesBefore = bytesInUse();
