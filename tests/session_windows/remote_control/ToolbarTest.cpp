@@ -173,6 +173,11 @@ TEST_F(SessionToolbarTest, RemoteToolsAreSortedAndBothListsGiveWayToAMessage)
     connect();
     EXPECT_EQ(menuTitles(menu(Taskchains)).join(u','),
               u"Command prompt,Device manager,Installed programs,Switch user,Task manager"_s);
+    auto tools = models.taskchainsViewModel->menuItemViewModels();
+    tools.append({.type = OLTaskchainType(99), .tag = 6});
+    models.taskchainsViewModel->menuItemViewModels.set(tools);
+    EXPECT_EQ(menuTitles(menu(Taskchains)).join(u','),
+              u"Command prompt,Device manager,Installed programs,Remote tool,Switch user,Task manager"_s);
 
     models.taskchainsViewModel->taskchainsState.set(OLTaskchainsState::NoAccess);
     models.remoteScriptingViewModel->remoteScriptingState.set(OLRemoteScriptingState::NoScripts);

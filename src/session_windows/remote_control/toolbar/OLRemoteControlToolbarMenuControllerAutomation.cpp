@@ -119,7 +119,8 @@ MenuEntries OLRemoteControlToolbarMenuController::taskchainItems() const
 
     MenuEntries items;
     for (const OLTaskchainMenuItemViewModel& item : taskchains.menuItemViewModels()) {
-        items.push_back({.title = lookUp(TaskchainTitles, item.type),
+        const QString title = lookUp(TaskchainTitles, item.type);
+        items.push_back({.title = title.isEmpty() ? IDS_TASKCHAIN_OTHER() : title,
                          .tag = item.tag,
                          .toolTip = lookUp(TaskchainToolTips, item.available),
                          .enabled = item.enabled,

@@ -107,6 +107,7 @@ OL_TEXT(IDS_TASKCHAIN_WIN_SWITCHUSER, "Switch user");
 OL_TEXT(IDS_TASKCHAIN_WIN_SYSTEMPROPERTIES, "System properties");
 OL_TEXT(IDS_TASKCHAIN_WIN_TASKMANAGER, "Task manager");
 OL_TEXT(IDS_TASKCHAIN_WIN_WINDOWSUPDATE, "System updates");
+OL_TEXT(IDS_TASKCHAIN_OTHER, "Remote tool"); // A tool that this version does not know by name
 OL_TEXT(IDS_TASKCHAINS_TOOLTIP_REMOTEACTIONNOACCESS, "Your partner has not allowed this tool to be opened.");
 OL_TEXT(IDS_TASKCHAINS_TOOLTIP_NOSERVICE, "This needs Orvalink to run as a service on the remote computer.");
 OL_TEXT(IDS_TASKCHAINS_TOOLTIP_ACTIONNOTSUPPORTEDYREMOTEOS, "The remote operating system does not have this tool.");
