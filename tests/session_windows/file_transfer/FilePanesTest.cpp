@@ -150,6 +150,13 @@ TEST_F(FilePanesTest, MenuJoinsTheMainMenuOnlyWhileTheWindowIsKey)
     focus(otherWindow);
     EXPECT_THAT(menuTitles(*mainMenu), SizeIs(2));
 
+    const auto withoutAnchor = makeMenu(nullptr, {{.title = u"Edit"_s}});
+    MainMenu::set(withoutAnchor);
+    focus(local);
+    EXPECT_THAT(menuTitles(*withoutAnchor), ElementsAre(u"Edit"_s));
+    focus(otherWindow);
+    MainMenu::set(mainMenu);
+
     focus(local);
     controller->close();
     EXPECT_THAT(menuTitles(*mainMenu), SizeIs(2));

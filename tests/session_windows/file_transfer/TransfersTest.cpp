@@ -127,6 +127,34 @@ TEST_F(TransfersTest, RefusesAReceivedNameThatLeavesItsFolder)
     EXPECT_FALSE(QFile::exists(localPath(u"../escaped"_s)));
 }
 
+TEST_F(TransfersTest, MakesAndDeletesNothingOutsideTheFolderShown)
+{
+    model->remoteViewModel->showHiddenEntriesState.set(true);
+    focus(remote);
+    for (const QString& name : {u".."_s, u"Drivers/Read me.txt"_s, remotePath(u"Notes.txt"_s)}) {
+        list(*model->remoteViewModel, {{.type = Type::Folder, .name = name}});
+        select(remote, name);
+        const NextBox question(IDS_DELETE);
+        chooseMenuItem(menu(), {IDS_FILETRANSFER_MENU_MOVE_TO_TRASH});
+        settle();
+        EXPECT_TRUE(shownBox().message.contains(u"could not be deleted")) << qPrintable(name);
+        shownBox().pressDefault();
+    }
+    for (const QString& file : {u"Drivers/Read me.txt"_s, u"Notes.txt"_s, u"Logs/backup.log"_s})
+        EXPECT_TRUE(QFile::exists(remotePath(file))) << qPrintable(file);
+
+    for (const QString& name : {u".."_s, u"Drivers/Made"_s, localPath(u"Made"_s)}) {
+        whileBlocked([&] {
+            typeInto(findField(window->attachedSheet()), name);
+            click(window->attachedSheet(), IDS_OK);
+        });
+        chooseMenuItem(menu(), {IDS_FILETRANSFER_MENU_NEW_FOLDER});
+        shownBox().pressDefault();
+    }
+    EXPECT_FALSE(QFile::exists(remotePath(u"Drivers/Made"_s)));
+    EXPECT_FALSE(QFile::exists(localPath(u"Made"_s)));
+}
+
 TEST_F(TransfersTest, WithoutAQueueThereIsALogAndAProgressWindowThatTakesTheQuestions)
 {
     model->queuingSupported.set(false);
