@@ -331,6 +331,31 @@ TEST_F(DetailPane, GroupCreatesAndSelectsAServiceCaseAfterThePaneHasGone)
     EXPECT_EQ(created->group(), entry(u"Servers"_s));
 }
 
+TEST_F(DetailPane, ACaseIsForRemoteControlUnlessVantorIsChosen)
+{
+    using enum OLPListServiceCaseTypes;
+    const struct {
+        QStringList clicks;
+        std::vector<OLPListServiceCaseTypes> chosen;
+    } cases[] = {
+        {{IDS_SERVICE_CASE_TYPE_CREATE}, {RemoteControl}},
+        {{IDS_SERVICE_CASE_TYPE_VANTOR, IDS_SERVICE_CASE_TYPE_CREATE}, {Vantor}},
+        {{IDS_SERVICE_CASE_TYPE_VANTOR, IDS_SERVICE_CASE_TYPE_REMOTE_CONTROL, IDS_SERVICE_CASE_TYPE_CREATE},
+         {RemoteControl}},
+        {{IDS_SERVICE_CASE_TYPE_VANTOR, IDS_CANCEL}, {}},
+    };
+    for (const auto& [clicks, expected] : cases) {
+        std::vector<OLPListServiceCaseTypes> chosen;
+        OLViewContainerWindowController::show(make<OLPartnerListServiceCaseViewController>(
+            [&chosen](OLPListServiceCaseTypes type) { chosen.push_back(type); }));
+        settle();
+        for (const QString& button : clicks)
+            click(nullptr, button);
+        EXPECT_EQ(chosen, expected) << clicks.join(u", "_s).toStdString();
+        EXPECT_FALSE(tryFind<QAbstractButton>(nullptr, IDS_SERVICE_CASE_TYPE_CREATE));
+    }
+}
+
 TEST_F(DetailPane, GroupsAndInvitationsHaveOnlyTheButtonsThatAreOffered)
 {
     EXPECT_EQ(visibleTexts(showPane(dataSourceFor(u"Warehouse"_s))).mid(2), QStringList{u"Properties"_s});
