@@ -1,5 +1,6 @@
 #include "core_ui/controllers/OLViewContainerWindowController.h"
 #include "core_ui/controls/OLAccountImageView.h"
+#include "core_ui/controls/OLColoredCircleView.h"
 #include "core_ui/menus/OLMenu.h"
 #include "core_ui/menus/OLPullDownButton.h"
 #include "foundation/CommonTexts.h"
@@ -302,6 +303,10 @@ TEST_F(DetailPane, ContactGetsItsPictureAndShowsOnlyAKnownPresence)
         entry(u"Wen Zhao"_s)->presence.set(OLPLItemIndicatorType(type));
         EXPECT_FALSE(picture->account().hasIndicator) << type;
     }
+
+    const auto several = sample::itemDataSource(account, {entry(u"Backup"_s), entry(u"Wen Zhao"_s)});
+    several->generalDataSource->indicatorType.set(OLPLItemIndicatorType::Online);
+    EXPECT_FALSE(tryFind<OLColoredCircleView>(showPane(several)));
 }
 
 TEST_F(DetailPane, GroupCreatesAndSelectsAServiceCaseAfterThePaneHasGone)
