@@ -361,6 +361,18 @@ TEST_F(DetailPane, ACaseIsForRemoteControlUnlessVantorIsChosen)
     }
 }
 
+TEST_F(DetailPane, GroupButtonsOpenTheirDialogsAndAskBeforeDeleting)
+{
+    QWidget* pane = showPane(dataSourceFor(u"Servers"_s));
+    const testing::InSequence inOrder;
+    EXPECT_CALL(*utils, showPropertiesWindowWithViewModel(NotNull())).Times(3);
+    EXPECT_CALL(*utils, showShareWindowWithViewModel(NotNull()));
+    EXPECT_CALL(*utils, showConfirmDeleteMessage(_, _)).WillOnce(Return(false));
+    for (const QString& button : {u"Add a computer"_s, u"Add a contact"_s, u"Properties"_s, u"Share"_s, u"Delete"_s})
+        click(pane, button);
+    EXPECT_TRUE(entry(u"Servers"_s));
+}
+
 TEST_F(DetailPane, GroupsAndInvitationsHaveOnlyTheButtonsThatAreOffered)
 {
     EXPECT_EQ(visibleTexts(showPane(dataSourceFor(u"Warehouse"_s))).mid(2), QStringList{u"Properties"_s});
