@@ -82,7 +82,7 @@ void OLPLPropertiesViewController::didConstruct()
 
 QWidget* OLPLPropertiesViewController::loadView()
 {
-    m_view = std::make_unique<ui::PropertiesForm>(formFor(m_viewModel->type).value_or(FormKind()).glyph.toString());
+    m_view.reset(new ui::PropertiesForm{.glyph = formFor(m_viewModel->type).value_or(FormKind()).glyph.toString()});
     return m_view->root;
 }
 
