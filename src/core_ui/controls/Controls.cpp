@@ -295,11 +295,6 @@ QWidget* separator()
     return withHeight(new OLColoredView(ColorRole::Border), 1);
 }
 
-QWidget* verticalSeparator()
-{
-    return withWidth(new OLColoredView(ColorRole::Border), 1);
-}
-
 OLEmptyStateView* emptyState(const QString& glyph, const QString& heading, const QString& text,
                              std::initializer_list<QWidget*> buttons)
 {
