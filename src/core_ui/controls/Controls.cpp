@@ -4,8 +4,6 @@
 #include "core_ui/controls/OLColoredView.h"
 #include "core_ui/controls/OLLabel.h"
 
-#include <QAction>
-
 using namespace Qt::StringLiterals;
 
 namespace ol::ui {
