@@ -4,6 +4,7 @@
 #include "sample_host/ui_base/SampleAccountPictures.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "session_base/OLLeaveSessionController.h"
+#include "session_base/widget_panel/Widgets.h"
 
 #include <memory>
 

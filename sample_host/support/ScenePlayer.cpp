@@ -6,7 +6,6 @@
 #include "sample_host/support/EventLoop.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>

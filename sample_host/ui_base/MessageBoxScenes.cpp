@@ -1,4 +1,3 @@
-#include "core_ui/controllers/OLWindowController.h"
 #include "core_ui/controls/Controls.h"
 #include "core_ui/layout/Layout.h"
 #include "foundation/CommonTexts.h"

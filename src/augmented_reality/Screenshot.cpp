@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <gif_lib.h>
@@ -64,10 +63,7 @@ std::optional<QByteArray> encode(const QImage& image, const QString& extension)
 
 SavePanel screenshotPanel(const QString& suggestedName)
 {
-    static const QRegularExpression pathParts(uR"([/\\:]|^[.~]+)"_s);
-    return {.title = IDS_AR_SCREENSHOT_PANEL_TITLE,
-            .suggestedName = QString(suggestedName).replace(pathParts, u"-"_s),
-            .formats = formats()};
+    return {.title = IDS_AR_SCREENSHOT_PANEL_TITLE, .suggestedName = safeFileName(suggestedName), .formats = formats()};
 }
 
 Result<> saveScreenshot(const QImage& image, const SaveChoice& choice)

@@ -3,6 +3,7 @@
 #include "session_base/SessionBaseTexts.h"
 #include "session_base/client_window/OLClientWindow.h"
 #include "session_base/client_window/OLWaitingRoomViewController.h"
+#include "session_base/widget_panel/Widgets.h"
 #include "session_windows/remote_control/waiting_room/OLPromptaidWaitingRoom.h"
 
 #include <utility>

@@ -67,7 +67,7 @@ TEST_F(SessionPromptsTest, ARecordingSurvivesTheSessionAndACancelledFilePanel)
 
     shownBox().press(u"Save"_s);
     EXPECT_THAT(replies, IsEmpty());
-    EXPECT_EQ(desktop->savePanels.value(0).suggestedName, u"..-Office"_s);
+    EXPECT_EQ(desktop->savePanels.value(0).suggestedName, u"--Office"_s);
     desktop->answerSavePanel(QUrl(u"file:///films/office"_s));
     shownBox().press(u"Save"_s);
     EXPECT_THAT(replies, ElementsAre(QUrl(u"file:///films/office.olrec"_s)));

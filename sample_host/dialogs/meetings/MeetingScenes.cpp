@@ -1,4 +1,3 @@
-#include "core_ui/controllers/OLViewController.h"
 #include "core_ui/controls/Controls.h"
 #include "core_ui/layout/Layout.h"
 #include "core_ui/windows/OLPopover.h"

@@ -1,4 +1,3 @@
-#include "core_ui/windows/OLWindow.h"
 #include "foundation/Strings.h"
 #include "main_window_pages/onboarding/OnboardingTexts.h"
 #include "sample_host/main_window_pages/SamplePagesWindow.h"

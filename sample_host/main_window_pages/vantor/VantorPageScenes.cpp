@@ -1,4 +1,3 @@
-#include "core_ui/windows/OLWindow.h"
 #include "foundation/Strings.h"
 #include "main_window_pages/vantor/VantorPageTexts.h"
 #include "sample_host/main_window_pages/SamplePagesWindow.h"

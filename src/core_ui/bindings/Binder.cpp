@@ -118,11 +118,6 @@ void Binder::bindHidden(QWidget* widget, Reader<bool> hidden)
     bindVisible(widget, [hidden] { return !hidden(); });
 }
 
-void Binder::bindEditable(QLineEdit* field, Reader<bool> editable)
-{
-    bind(field, editable, [field](bool value) { field->setReadOnly(!value); });
-}
-
 void Binder::bindIcon(QAbstractButton* button, Reader<QIcon> icon)
 {
     bind(button, icon, &QAbstractButton::setIcon);

@@ -15,8 +15,6 @@ class QAbstractButton;
 class QAbstractSlider;
 class QAction;
 class QComboBox;
-class QDate;
-class QDateEdit;
 class QIcon;
 class QLabel;
 class QLineEdit;
@@ -53,7 +51,6 @@ public:
     void bindVisible(QWidget* widget, Reader<bool> visible);
     void bindVisible(QAction* action, Reader<bool> visible);
     void bindHidden(QWidget* widget, Reader<bool> hidden);
-    void bindEditable(QLineEdit* field, Reader<bool> editable);
     void bindIcon(QAbstractButton* button, Reader<QIcon> icon);
     void bindIcon(OLImageView* view, Reader<QIcon> icon);
     /// From 0 to 1.
@@ -80,7 +77,6 @@ public:
     void bindIndex(QComboBox* box, TwoWay<int> index);
     void bindValue(QAbstractSlider* slider, TwoWay<int> value);
     void bindValue(QSpinBox* field, TwoWay<int> value);
-    void bindDate(QDateEdit* field, TwoWay<QDate> date);
 
     /// Keeps the typed text, whatever the model does, and writes it when editing ends or a button is pressed.
     void bindTextOnCommit(QLineEdit* field, TwoWay<QString> text);

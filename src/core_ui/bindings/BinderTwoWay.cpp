@@ -6,7 +6,6 @@
 #include <QAbstractSlider>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -118,14 +117,6 @@ void Binder::bindValue(QSpinBox* field, TwoWay<int> value)
     on(field, &QSpinBox::valueChanged, link<int>(field, value, [field](int shown) {
            if (field->value() != shown)
                field->setValue(shown);
-       }));
-}
-
-void Binder::bindDate(QDateEdit* field, TwoWay<QDate> date)
-{
-    on(field, &QDateEdit::dateChanged, link<QDate>(field, date, [field](QDate shown) {
-           if (field->date() != shown)
-               field->setDate(shown);
        }));
 }
 

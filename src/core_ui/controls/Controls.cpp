@@ -4,8 +4,6 @@
 #include "core_ui/controls/OLColoredView.h"
 #include "core_ui/controls/OLLabel.h"
 
-#include <QAction>
-
 using namespace Qt::StringLiterals;
 
 namespace ol::ui {
@@ -293,11 +291,6 @@ OLBadge* badge(const QString& text)
 QWidget* separator()
 {
     return withHeight(new OLColoredView(ColorRole::Border), 1);
-}
-
-QWidget* verticalSeparator()
-{
-    return withWidth(new OLColoredView(ColorRole::Border), 1);
 }
 
 OLEmptyStateView* emptyState(const QString& glyph, const QString& heading, const QString& text,

@@ -81,7 +81,6 @@ QProgressBar* progressBar();
 OLSpinner* spinner(int diameter = 16);
 OLBadge* badge(const QString& text = {});
 QWidget* separator();
-QWidget* verticalSeparator();
 OLEmptyStateView* emptyState(const QString& glyph, const QString& heading, const QString& text = {},
                              std::initializer_list<QWidget*> buttons = {});
 
@@ -126,16 +125,6 @@ template <class Widget>
 Widget* hidden(Widget* widget)
 {
     widget->hide();
-    return widget;
-}
-
-/// The widget keeps its room while it is hidden, so that nothing jumps when it appears.
-template <class Widget>
-Widget* keepingRoom(Widget* widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
     return widget;
 }
 

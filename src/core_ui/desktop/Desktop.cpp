@@ -2,8 +2,6 @@
 
 #include "core_ui/desktop/SystemDesktop.h"
 
-#include <QCoreApplication>
-
 namespace ol {
 
 namespace {

@@ -1,5 +1,9 @@
 #include "core_ui/desktop/FilePanels.h"
 
+#include "foundation/Strings.h"
+
+#include <QRegularExpression>
+
 namespace ol {
 
 QUrl withExtension(const QUrl& url, const QString& extension)
@@ -11,6 +15,12 @@ QUrl withExtension(const QUrl& url, const QString& extension)
     QUrl extended = url;
     extended.setPath(path + suffix);
     return extended;
+}
+
+QString safeFileName(const QString& name)
+{
+    static const QRegularExpression pathParts(uR"([/\\:]|^[.~]+)"_s);
+    return QString(name).replace(pathParts, u"-"_s);
 }
 
 } // namespace ol

@@ -35,4 +35,8 @@ struct SaveChoice {
 /// `url` with ".extension" appended, unless it ends so already.
 QUrl withExtension(const QUrl& url, const QString& extension);
 
+/// `name` as a suggestion for `SavePanel`: a hyphen stands for each separator of folders or drives, and for leading
+/// dots or tildes, so that the name neither leads into another folder nor hides the file.
+QString safeFileName(const QString& name);
+
 } // namespace ol

@@ -70,7 +70,6 @@ inline constexpr int Icon = 20;      ///< In toolbars, sidebars and icon buttons
 inline constexpr int LargeIcon = 32;
 inline constexpr int DialogIcon = 48;
 inline constexpr int HeroIcon = 56; ///< Above the text of an empty page.
-inline constexpr double OverlayOpacity = 0.85;
 } // namespace Metric
 
 } // namespace ol

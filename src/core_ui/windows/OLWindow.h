@@ -93,7 +93,6 @@ public:
     void orderOut();
     void miniaturize();
     void deminiaturize();
-    void toggleFullScreen();
     /// Shown and not minimised. `QWidget::isVisible` is true for a minimised window too.
     bool isOnScreen() const;
     bool isKeyWindow() const;

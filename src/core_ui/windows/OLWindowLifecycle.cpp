@@ -77,11 +77,6 @@ void OLWindow::deminiaturize()
         makeKeyAndOrderFront();
 }
 
-void OLWindow::toggleFullScreen()
-{
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
-}
-
 bool OLWindow::isOnScreen() const
 {
     return isVisible() && !isMinimized();

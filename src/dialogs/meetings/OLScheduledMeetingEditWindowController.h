@@ -3,8 +3,6 @@
 #include "core_ui/controllers/OLDialogWindowController.h"
 #include "view_models/dialogs/meetings/OLScheduledMeetingEditViewModel.h"
 
-#include <QStringList>
-
 #include <memory>
 
 class QDateEdit;

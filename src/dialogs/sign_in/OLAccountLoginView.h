@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core_ui/controls/Controls.h"
-#include "core_ui/controls/OLSpinner.h"
 #include "core_ui/controls/OLTabView.h"
 #include "core_ui/layout/Layout.h"
 #include "dialogs/sign_in/SignInTexts.h"

@@ -6,8 +6,6 @@
 #include "ui_base/ServeViewModel.h"
 #include "ui_base/message_boxes/OLMessageBoxFactory.h"
 
-#include <QRegularExpression>
-
 namespace ol {
 
 using namespace L10nGlobal;
@@ -105,9 +103,8 @@ public:
     void askWhereToSaveRecording(const QString& suggestedName,
                                  Callback<void(const std::optional<QUrl>&)> reply) override
     {
-        // The name is usually made from the partner's, and must not lead into another folder.
-        static const QRegularExpression separators(uR"([/\\:])"_s);
-        const SavePanel panel{.suggestedName = QString(suggestedName).replace(separators, u"-"_s),
+        // The name is usually made from the partner's.
+        const SavePanel panel{.suggestedName = safeFileName(suggestedName),
                               .formats = {{IDS_SAVE_RECORDING_FORMAT_P1(m_extension), m_extension}}};
 
         askToSave(messageBoxFactory(), panel, m_shouldRunModal(), reply);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Callback.h"
+#include "session_base/interactions/ConnectorInteractionFactories.h"
 #include "ui_base/OLUserInteractions.h"
 #include "view_models/session_base/OLSessionConnectorViewModels.h"
 
@@ -32,22 +33,6 @@ private:
     const QString m_extension;
 };
 
-/// Makes the interaction that serves a connector with message boxes.
-template <typename ViewModelFactory>
-class PromptingUserInteractionsFactory : public OLUserInteractionsFactory {
-public:
-    PromptingUserInteractionsFactory(ViewModelFactory viewModelFactory,
-                                     std::shared_ptr<OLMessageBoxFactory> messageBoxFactory)
-        : m_viewModelFactory(std::move(viewModelFactory))
-        , m_messageBoxFactory(std::move(messageBoxFactory))
-    {
-    }
-
-protected:
-    const ViewModelFactory m_viewModelFactory;
-    const std::shared_ptr<OLMessageBoxFactory> m_messageBoxFactory;
-};
-
 class OLConfirmRecordingUserInteractionsFactory
     : public PromptingUserInteractionsFactory<OLConfirmRecordingConnectorViewModelFactory> {
 public:
@@ -70,30 +55,6 @@ public:
     using PromptingUserInteractionsFactory::PromptingUserInteractionsFactory;
 
     std::shared_ptr<OLUserInteractions> newUserInteraction() override;
-};
-
-/// Makes an interaction that shows nothing, and only keeps a connector alive for its session.
-template <typename ViewModelFactory, auto newViewModel>
-class HoldingUserInteractionsFactory : public OLUserInteractionsFactory {
-public:
-    explicit HoldingUserInteractionsFactory(ViewModelFactory viewModelFactory)
-        : m_viewModelFactory(std::move(viewModelFactory))
-    {
-    }
-
-    std::shared_ptr<OLUserInteractions> newUserInteraction() override
-    {
-        const auto holder = std::make_shared<Holder>();
-        holder->viewModel = (m_viewModelFactory.*newViewModel)();
-        return holder->viewModel ? holder : nullptr;
-    }
-
-private:
-    struct Holder : OLUserInteractions {
-        std::shared_ptr<void> viewModel;
-    };
-
-    const ViewModelFactory m_viewModelFactory;
 };
 
 using OLClipboardUserInteractionsFactory =

@@ -2,6 +2,7 @@
 
 #include "session_base/OLLeaveSessionController.h"
 #include "session_base/widget_panel/WidgetPanelWindowController.h"
+#include "session_base/widget_panel/Widgets.h"
 
 namespace ol {
 

@@ -16,7 +16,7 @@ class OLGrabbing;
 class OLLeaveSessionControllerFactory;
 class OLMessageBoxFactory;
 class OLPreferencesMediator;
-class OLViewController;
+class OLWidgetAbstractViewControllerFactory;
 class OLWindow;
 class WidgetPanelWindowController;
 
@@ -44,29 +44,6 @@ struct WidgetPanelOptions {
     QString sessionListTitle;
     /// Keeps the panel out of the picture that a partner gets.
     bool excludePanelFromGrab = false;
-};
-
-/// Makes what the widgets of one session show.
-class OLWidgetAbstractViewControllerFactory {
-public:
-    virtual ~OLWidgetAbstractViewControllerFactory() = default;
-
-    /// Null for a widget that the session does not have.
-    virtual std::shared_ptr<OLViewController> newWidgetViewController(const OLWidgetIdentifier& identifier,
-                                                                      const WidgetPanelOptions& options) = 0;
-};
-
-class OLWidgetAbstractViewControllerFactoryImpl : public OLWidgetAbstractViewControllerFactory {
-public:
-    explicit OLWidgetAbstractViewControllerFactoryImpl(OLWidgetAbstractViewModelFactory viewModelFactory,
-                                                       OLLocalCameraViewModelFactory localCameraViewModelFactory = {});
-
-    std::shared_ptr<OLViewController> newWidgetViewController(const OLWidgetIdentifier& identifier,
-                                                              const WidgetPanelOptions& options) override;
-
-private:
-    const OLWidgetAbstractViewModelFactory m_viewModelFactory;
-    const OLLocalCameraViewModelFactory m_localCameraViewModelFactory;
 };
 
 class OLWidgetPanelWindowControllerFactory {

@@ -1,3 +1,5 @@
+#include "session_base/widget_panel/Widgets.h"
+
 #include "core_ui/controllers/OLViewController.h"
 #include "core_ui/controls/Controls.h"
 #include "core_ui/controls/OLAccountImageView.h"
@@ -5,7 +7,6 @@
 #include "core_ui/windows/OLWindow.h"
 #include "session_base/SessionBaseTexts.h"
 #include "session_base/screen/OLImageBufferView.h"
-#include "session_base/widget_panel/OLWidgetPanel.h"
 #include "ui_base/message_boxes/OLMessageBoxFactory.h"
 #include "ui_base/pictures/AccountPictureCache.h"
 

@@ -5,7 +5,6 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/MainQueue.h"
 #include "session_base/handlers/OLRemoteScreenSessionMessageHandler.h"
-#include "session_base/screen/OLClientView.h"
 #include "session_windows/file_transfer/OLFileTransferUIController.h"
 #include "session_windows/remote_control/PrintActionSheets.h"
 #include "session_windows/remote_control/RemoteControlTexts.h"

@@ -1,7 +1,6 @@
 #include "session_windows/session_player/OLSessionPlayerViewController.h"
 
 #include "core_ui/layout/Layout.h"
-#include "session_base/screen/OLClientView.h"
 #include "session_windows/session_player/OLSessionPlayerVideoCollectionView.h"
 
 #include <QScrollArea>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session_base/interactions/SessionUserInteractions.h"
+#include "session_base/interactions/ConnectorInteractionFactories.h"
 #include "view_models/sessions/connectors/AccessConnectorViewModels.h"
 
 #include <memory>

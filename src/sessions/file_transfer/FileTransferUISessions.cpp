@@ -1,5 +1,6 @@
 #include "sessions/file_transfer/FileTransferUISessions.h"
 
+#include "session_base/interactions/SessionUserInteractions.h"
 #include "session_windows/file_transfer/OLFileTransferUIController.h"
 #include "sessions/connectors/AccessUserInteractions.h"
 #include "sessions/connectors/FeatureUserInteractions.h"

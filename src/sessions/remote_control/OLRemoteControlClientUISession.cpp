@@ -1,6 +1,7 @@
 #include "sessions/remote_control/OLRemoteControlClientUISession.h"
 
 #include "session_base/client_window/OLClientWindow.h"
+#include "session_base/interactions/SessionUserInteractions.h"
 #include "session_windows/remote_control/OLRemoteControlClientViewControllerFactory.h"
 #include "session_windows/remote_control/waiting_room/OLRCWaitingRoomViewControllerFactory.h"
 #include "sessions/connectors/AccessUserInteractions.h"

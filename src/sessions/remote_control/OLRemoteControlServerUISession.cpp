@@ -3,6 +3,7 @@
 #include "core_ui/desktop/Desktop.h"
 #include "os_permissions/OLOSPermissionsServerUserInteractions.h"
 #include "os_permissions/OLOSPermissionsWindowController.h"
+#include "session_base/interactions/SessionUserInteractions.h"
 #include "sessions/connectors/FeatureUserInteractions.h"
 #include "sessions/connectors/OLRemoteScriptingServerUserInteractions.h"
 #include "sessions/connectors/RemotePrintingUserInteractions.h"

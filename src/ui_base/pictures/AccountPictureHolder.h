@@ -3,8 +3,6 @@
 #include "foundation/Observable.h"
 #include "ui_base/pictures/OLAccountPictureLoader.h"
 
-#include <QObject>
-
 namespace ol {
 
 class AccountPictureCache;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core_ui/theme/Roles.h"
-#include "foundation/Callback.h"
 
 #include <QWidget>
 

@@ -1,6 +1,5 @@
 #include "partner_list/detail/panes/TickoraControllers.h"
 
-#include "core_ui/controllers/OLWindowController.h"
 #include "core_ui/controllers/SecondaryWindows.h"
 #include "core_ui/controls/Controls.h"
 #include "core_ui/desktop/Desktop.h"

@@ -3,8 +3,6 @@
 #include "session_windows/remote_control/toolbar/OLRemoteControlToolbarMenuProperties.h"
 #include "session_windows/remote_control/toolbar/OLToolbarBaseController.h"
 
-#include <QString>
-
 namespace ol {
 
 class OLRemoteControlToolbarMenuController;
