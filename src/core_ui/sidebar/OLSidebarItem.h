@@ -19,8 +19,8 @@ struct OLSidebarItemAccountData {
     Reader<Paint> indicatorColor;
 };
 
-/// A page's entry in the sidebar. The readers are followed from the time that the page is added until it is removed,
-/// so they may capture the page's `this`, but not rely on its view, which loads only when the page is first shown.
+/// A page's entry in the sidebar. The readers are followed from the time that the page's view has loaded until the
+/// page is removed, so they may capture the page's `this`.
 struct OLSidebarItemData {
     QString title;
     QString identifier;

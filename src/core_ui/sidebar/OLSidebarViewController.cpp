@@ -85,6 +85,7 @@ void OLSidebarViewController::addSidebarItem(std::shared_ptr<OLSidebarItem> item
 {
     if (!item || itemWithIdentifier(item->sidebarItemData().identifier))
         return;
+    item->view();
 
     const OLSidebarItemData& data = item->sidebarItemData();
     const auto place = std::ranges::upper_bound(m_entries, data.sortOrder, {},

@@ -30,8 +30,7 @@ public:
 
     void setPlaceholderViewController(std::shared_ptr<OLSidebarItemPlaceholderViewController> placeholder);
 
-    /// Holds the page, but neither selects it nor loads its view: that waits until the page is first shown. Ignores
-    /// null, and an identifier that is listed.
+    /// Holds the page and loads its view, but does not select it. Ignores null, and an identifier that is listed.
     void addSidebarItem(std::shared_ptr<OLSidebarItem> item);
     /// Releases the page. If it was selected, the sidebar falls back on another.
     void removeSidebarItemWithIdentifier(const QString& identifier);

@@ -101,20 +101,6 @@ private:
                 chat->windowDidChangeKey(isActive);
         });
 
-        // Until the page is first shown it has no view, and looks as the application does.
-        m_effectiveAppearance.set(Theme::appearance().get());
-        observeChanges(this, Theme::appearance(), [this](Appearance appearance) {
-            if (!isViewLoaded() && appearance != m_effectiveAppearance())
-                m_effectiveAppearance.set(appearance);
-        });
-        // Following the chat as well tells one that starts late which appearance it has.
-        observe(
-            this, [this] { return std::pair(m_webChatViewModel(), m_effectiveAppearance()); },
-            [](const auto& state) {
-                if (const auto& [chat, appearance] = state; chat)
-                    chat->windowDidChangeEffectiveAppearance(appearance == Appearance::Dark);
-            });
-
         m_webChatStartupViewModel->delegate = weakFrom(this);
         m_webChatStartupViewModel->registerChatListener();
         m_webChatStartupViewModel->triggerChat();
@@ -129,9 +115,16 @@ private:
 
     void viewDidLoad() override
     {
-        if (const Appearance appearance = Theme::appearanceOf(view()); appearance != m_effectiveAppearance())
-            m_effectiveAppearance.set(appearance);
+        m_effectiveAppearance.set(Theme::appearanceOf(view()));
         view()->installEventFilter(this);
+
+        // Following the chat as well tells one that starts late which appearance it has.
+        observe(
+            this, [this] { return std::pair(m_webChatViewModel(), m_effectiveAppearance()); },
+            [](const auto& state) {
+                if (const auto& [chat, appearance] = state; chat)
+                    chat->windowDidChangeEffectiveAppearance(appearance == Appearance::Dark);
+            });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override

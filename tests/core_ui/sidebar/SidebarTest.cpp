@@ -84,7 +84,7 @@ protected:
     OLWindow* window = nullptr;
 };
 
-TEST_F(SidebarTest, OrdersBySortOrderThenAsAddedAndLoadsNothingUntilShown)
+TEST_F(SidebarTest, OrdersBySortOrderThenAsAddedAndLoadsWithoutSelecting)
 {
     add(u"C"_s, 300);
     const Page* page = add(u"B1"_s, 200);
@@ -96,12 +96,9 @@ TEST_F(SidebarTest, OrdersBySortOrderThenAsAddedAndLoadsNothingUntilShown)
     EXPECT_EQ(sidebar->itemIdentifiers(), expected);
     EXPECT_TRUE(std::ranges::is_sorted(
         expected, {}, [&](const QString& name) { return findButton(window, name)->mapTo(window, QPoint()).y(); }));
-    EXPECT_FALSE(page->isViewLoaded());
+    EXPECT_TRUE(page->isViewLoaded());
     EXPECT_EQ(takeEvents(), u""_s);
     EXPECT_TRUE(saver->saved.isEmpty());
-
-    click(window, u"B1"_s);
-    EXPECT_TRUE(page->isViewLoaded());
 }
 
 TEST_F(SidebarTest, SavesWhatIsChosenButNotWhatItFallsBackOn)
