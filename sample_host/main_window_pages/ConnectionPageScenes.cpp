@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTreeView>
 
 namespace ol::sample {
 
@@ -115,6 +116,20 @@ void addNewComputer(const Visit& visit)
     visit.press(u"A new computer"_s);
 }
 
+/// A computer that is listed already is refused, and the refusal is a sheet on the page.
+void addListedComputer(const Visit& visit)
+{
+    visit.press(u"Add a computer"_s);
+    auto* tree = visit.window->attachedSheet()->findChild<QTreeView*>();
+    tree->expandAll();
+    const QAbstractItemModel* model = tree->model();
+    const auto found = model->match(model->index(0, 0), Qt::DisplayRole, u"Build server"_s, 1, Qt::MatchRecursive);
+    if (found.isEmpty())
+        return;
+    tree->setCurrentIndex(found.first());
+    visit.press(u"Add"_s);
+}
+
 const Scenes scenes{
     remoteControl({}),
     remoteControl(u"/narrow"_s, [](const Visit& visit) { visit.window->resize(800, 480); }),
@@ -132,6 +147,7 @@ const Scenes scenes{
     remoteAccess(u"/menu"_s, showComputerMenu),
     remoteAccess(u"/add_from_list"_s, [](const Visit& visit) { visit.press(u"Add a computer"_s); }),
     remoteAccess(u"/add_new"_s, addNewComputer),
+    remoteAccess(u"/add_refused"_s, addListedComputer),
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "augmented_reality/Screenshot.h"
+#include "augmented_reality/ARTexts.h"
 #include "foundation/Strings.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -51,6 +53,26 @@ TEST(Screenshot, AFullDiskIsAFailureAndSparesTheFileThatWasThere)
         }();
         EXPECT_FALSE(result) << side;
         EXPECT_EQ(QImage(path).size(), image.size());
+    }
+}
+
+TEST(Screenshot, APictureThatCannotBeEncodedWritesNothing)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"shot"_s);
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+
+    for (const int format : {0, 1, 2}) {
+        const Result<> result = saveScreenshot(QImage(), {QUrl::fromLocalFile(path), format});
+        ASSERT_FALSE(result) << format;
+        EXPECT_EQ(result.error().recoverySuggestion, L10nGlobal::IDS_AR_SCREENSHOT_NOT_ENCODED()) << format;
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), "earlier") << format;
     }
 }
 

@@ -13,7 +13,14 @@ constexpr QSize formSize(460, 340);
 constexpr QSize thanksSize(460, 170);
 
 constexpr auto Body = R"html(
-<style>#rating label { color: var(--text); gap: 4px; margin-right: 12px; } footer { justify-content: flex-end; }</style>
+<style>
+  #rating label { color: var(--text); gap: 8px; margin-right: 16px; }
+  #rating input { appearance: none; width: 16px; height: 16px; margin: 0; border: 1px solid var(--tertiary);
+                  border-radius: 50%; background: var(--surface); }
+  #rating input:checked { border-color: var(--accent);
+                          background: radial-gradient(var(--on-accent) 0 3px, var(--accent) 3.5px); }
+  footer { justify-content: flex-end; }
+</style>
 <main id="form">
   <h1 id="question"></h1>
   <p class="secondary">A sentence is enough. We read every one.</p>

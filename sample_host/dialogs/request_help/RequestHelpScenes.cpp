@@ -1,5 +1,6 @@
 #include "core_ui/windows/OLWindow.h"
 #include "dialogs/request_help/OLRequestHelpWindowController.h"
+#include "dialogs/request_help/RequestHelpTexts.h"
 #include "sample_host/dialogs/request_help/SampleRequestHelpViewModel.h"
 #include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
@@ -15,12 +16,30 @@ void showNewRequest(Stage& stage)
     stage.show(make<OLRequestHelpWindowController>(make<SampleRequestHelpViewModel>()));
 }
 
-void showActiveRequest(Stage& stage)
+std::shared_ptr<SampleRequestHelpViewModel> activeRequest()
 {
     const auto viewModel = make<SampleRequestHelpViewModel>();
     viewModel->createNewSupportSessionWithName(u"Mara Okafor"_outside,
                                                u"The printer at reception prints only blank pages."_outside, {});
-    stage.show(make<OLRequestHelpWindowController>(viewModel));
+    return viewModel;
+}
+
+void showActiveRequest(Stage& stage)
+{
+    stage.show(make<OLRequestHelpWindowController>(activeRequest()));
+}
+
+void showRefusedWithdrawal(Stage& stage)
+{
+    const auto viewModel = activeRequest();
+    viewModel->withdrawalsLeft = 0;
+    const auto dialog = make<OLRequestHelpWindowController>(viewModel);
+    stage.show(dialog);
+    stage.waitUntil([&viewModel] { return viewModel->sessionActive.get(); });
+    for (QPushButton* button : dialog->window()->findChildren<QPushButton*>()) {
+        if (button->text() == L10nGlobal::IDS_REQUEST_HELP_DELETE_SESSION_CODE)
+            button->click();
+    }
 }
 
 void showFailedRequest(Stage& stage)
@@ -35,6 +54,7 @@ void showFailedRequest(Stage& stage)
 const Scenes scenes{
     {u"dialogs/request_help"_s, showNewRequest},
     {u"dialogs/request_help/active"_s, showActiveRequest},
+    {u"dialogs/request_help/withdrawal_refused"_s, showRefusedWithdrawal},
     {u"dialogs/request_help/failed"_s, showFailedRequest},
 };
 

@@ -1,9 +1,11 @@
 #include "core_ui/controllers/OLViewContainerWindowController.h"
 #include "core_ui/controllers/OLViewController.h"
+#include "core_ui/windows/OLWindow.h"
 #include "dialogs/sign_in/OLAccountLoginViewController.h"
 #include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
 #include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
+#include "sample_host/support/ScenePlayer.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
 #include "sample_host/ui_base/web/LoopbackServer.h"
 
@@ -35,6 +37,21 @@ auto signingIn(const QString& address, const QString& password = u"correct horse
     };
 }
 
+/// Letters where the authenticator app shows digits.
+void showNotACode(Stage& stage)
+{
+    signingIn(LoginAddress::twoFactor)(stage);
+    stage.settle();
+    for (QWidget* shown : shownWindows()) {
+        auto* window = qobject_cast<OLWindow*>(shown);
+        auto* code = window ? qobject_cast<QLineEdit*>(window->focusWidget()) : nullptr;
+        if (code && window->defaultButton()) {
+            code->setText(u"12a456"_s);
+            window->defaultButton()->click();
+        }
+    }
+}
+
 void showReason(Stage& stage)
 {
     showSignIn(stage, u"Sign in to schedule a meeting."_outside);
@@ -59,6 +76,7 @@ const Scenes scenes{
     {u"dialogs/sign_in/two_step_email"_s, inState(State::TwoStepEmail)},
     {u"dialogs/sign_in/two_step_password"_s, inState(State::TwoStepPassword)},
     {u"dialogs/sign_in/two_factor"_s, signingIn(LoginAddress::twoFactor)},
+    {u"dialogs/sign_in/not_a_code"_s, showNotACode},
     {u"dialogs/sign_in/single_sign_on"_s, signingIn(LoginAddress::singleSignOn)},
     {u"dialogs/sign_in/single_sign_on_unreachable"_s, showUnreachableProvider},
     {u"dialogs/sign_in/wrong_password"_s, signingIn(LoginAddress::plain, u"oops"_s)},

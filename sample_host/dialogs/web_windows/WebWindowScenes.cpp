@@ -1,6 +1,7 @@
 #include "core_ui/controls/Controls.h"
 #include "core_ui/layout/Layout.h"
 #include "dialogs/creative/OLCreativeWindowController.h"
+#include "dialogs/feedback/OLFeedbackWindowControllerFactoryImpl.h"
 #include "dialogs/web_chat/OLWebChatInformUserErrorHandler.h"
 #include "dialogs/web_chat/OLWebChatWindowController.h"
 #include "sample_host/dialogs/creative/SampleCreativeViewModel.h"
@@ -16,6 +17,16 @@ void showFeedback(Stage& stage)
 {
     stage.show(
         feedbackWindowControllerFactory()->newFeedbackWindowControllerWithFeedbackType(OLFeedbackType::MainMenu));
+}
+
+/// The page sends its form as soon as it is there, and shrinks its window to the thanks.
+void showSentFeedback(Stage& stage)
+{
+    const auto feedback = feedbackViewModelFactory().newFeedbackViewModelWithFeedbackType(OLFeedbackType::MainMenu);
+    const OLFeedbackViewModelFactory thisOne{[feedback](OLFeedbackType) { return feedback; }};
+    stage.show(OLFeedbackWindowControllerFactoryImpl(thisOne, make<SampleGrabbing>())
+                   .newFeedbackWindowControllerWithFeedbackType(OLFeedbackType::MainMenu));
+    feedback->webViewDataSource->callPageFunction(u"send.click"_s, {});
 }
 
 void showChat(Stage& stage)
@@ -40,6 +51,7 @@ void showCreative(Stage& stage, const std::shared_ptr<OLWindowController>& mainW
 
 const Scenes scenes{
     {u"dialogs/feedback"_s, showFeedback},
+    {u"dialogs/feedback/sent"_s, showSentFeedback},
     {u"dialogs/web_chat"_s, showChat},
     {u"dialogs/web_chat/error"_s, showChatError},
     {u"dialogs/creative"_s, [](Stage& stage) { showCreative(stage, nullptr); }},

@@ -73,7 +73,7 @@ private:
         bindChecked(m_view->automaticDetection, m_viewModel->wakeOnLanAutomaticDetection);
         bindNeighbors();
 
-        onClick(m_view->infoLink, [this] { openInfoLink(); });
+        onClick(m_view->infoLink, [] { openInfoLink(); });
         setDialogButtons(m_view->okButton, m_view->cancelButton);
     }
 

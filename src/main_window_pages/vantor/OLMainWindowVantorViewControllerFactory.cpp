@@ -47,7 +47,12 @@ public:
     {
     }
 
-    ~OLMainWindowVantorViewController() override { closeInvitePopover(); }
+    ~OLMainWindowVantorViewController() override
+    {
+        if (m_mruPanelController)
+            m_mruPanelController->cleanupMRU();
+        closeInvitePopover();
+    }
 
     void sidebarItemDidSelect() override { m_viewModel->markAsSeen(); }
 

@@ -30,7 +30,7 @@ QIcon iconOf(const ListEntry& entry)
 {
     switch (entry.entryType) {
     case OLBlackWhiteListEntryType::OrvalinkID:
-        return icon(u"computer"_s);
+        return icon(u"desktop_windows"_s);
     case OLBlackWhiteListEntryType::Company:
         return icon(u"business"_s);
     default:

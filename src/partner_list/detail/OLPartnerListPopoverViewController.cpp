@@ -17,10 +17,11 @@ struct OLPartnerListPopoverView {
     static constexpr int width = 480;
 
     QWidget* headerContentView = Column{}.margins(Metric::CardPadding, Gap::Large);
-    QWidget* extensionView = Column{}.margins(Metric::CardPadding, Gap::Large).hairline(Qt::TopEdge);
+    /// The ways to connect come first, as in the detail pane.
     QWidget* actionContentView = Column{}.margins(Gap::Small).hairline(Qt::TopEdge);
+    QWidget* extensionView = Column{}.margins(Metric::CardPadding, Gap::Large).hairline(Qt::TopEdge);
 
-    QWidget* root = Column{headerContentView, extensionView, actionContentView}.gap(Gap::None).width(width);
+    QWidget* root = Column{headerContentView, actionContentView, extensionView}.gap(Gap::None).width(width);
 };
 
 } // namespace ui

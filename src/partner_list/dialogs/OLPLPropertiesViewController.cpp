@@ -6,6 +6,8 @@
 #include "ui_base/message_boxes/OLAlert.h"
 #include "ui_base/message_boxes/OLMessageBoxFactory.h"
 
+#include <algorithm>
+
 namespace ol {
 
 namespace {
@@ -80,7 +82,7 @@ void OLPLPropertiesViewController::didConstruct()
 
 QWidget* OLPLPropertiesViewController::loadView()
 {
-    m_view = std::make_unique<ui::PropertiesForm>(formFor(m_viewModel->type).value_or(FormKind()).glyph.toString());
+    m_view.reset(new ui::PropertiesForm{.glyph = formFor(m_viewModel->type).value_or(FormKind()).glyph.toString()});
     return m_view->root;
 }
 
@@ -89,12 +91,14 @@ void OLPLPropertiesViewController::viewDidLoad()
     auto& model = *m_viewModel;
     const FormKind form = formFor(model.type).value_or(FormKind());
 
-    const auto bindRow = [this](const auto& row, bool isInForm, const Observable<QString>& title,
-                                const Observable<bool>& hidden, const Observable<bool>& editable) {
+    std::vector<Reader<bool>> changeableRows;
+    const auto bindRow = [this, &changeableRows](const auto& row, bool isInForm, const Observable<QString>& title,
+                                                 const Observable<bool>& hidden, const Observable<bool>& editable) {
         bindText(row.label, title);
         bind(row.field, title, &QWidget::setAccessibleName);
         bindVisible(row.field, [isInForm, &hidden] { return isInForm && !hidden(); });
         bind(row.field, editable, [field = row.field](bool isEditable) { setEditable(field, isEditable); });
+        changeableRows.emplace_back([isInForm, &hidden, &editable] { return isInForm && !hidden() && editable(); });
     };
     bindRow(m_view->name, true, model.nameTitle, model.isNameHidden, model.isNameEditable);
     bindRow(m_view->kestridID, form.hasPartnerRows, model.kestridIDTitle, model.isKestridIDHidden,
@@ -119,6 +123,21 @@ void OLPLPropertiesViewController::viewDidLoad()
 
     bindVisible(m_view->progress, m_isCommitting);
     setDialogButtons(m_view->okButton, m_view->cancelButton);
+    bindButtons(std::move(changeableRows));
+}
+
+/// A form in which nothing can be changed has nothing to save: it offers only to close.
+void OLPLPropertiesViewController::bindButtons(std::vector<Reader<bool>> changeableRows)
+{
+    const Reader<bool> canChange = [rows = std::move(changeableRows)] {
+        return std::ranges::any_of(rows, [](const Reader<bool>& isChangeable) { return isChangeable(); });
+    };
+    QPushButton* cancelButton = m_view->cancelButton;
+    bindVisible(m_view->okButton, canChange);
+    bind(cancelButton, canChange, [cancelButton](bool canSave) {
+        cancelButton->setText(canSave ? L10nGlobal::IDS_CANCEL : L10nGlobal::IDS_CLOSE);
+        cancelButton->setDefault(!canSave);
+    });
 }
 
 void OLPLPropertiesViewController::viewDidAppear()
@@ -129,7 +148,7 @@ void OLPLPropertiesViewController::viewDidAppear()
             return;
         }
     }
-    m_view->okButton->setFocus();
+    (m_view->okButton->isHidden() ? m_view->cancelButton : m_view->okButton)->setFocus();
 }
 
 /// A stored password shows only as a placeholder, which gives away neither it nor its length.

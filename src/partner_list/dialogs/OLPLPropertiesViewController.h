@@ -4,6 +4,7 @@
 #include "view_models/partner_list/dialogs/OLPLPropertiesViewModel.h"
 
 #include <memory>
+#include <vector>
 
 namespace ol {
 
@@ -42,6 +43,7 @@ protected:
 
 private:
     void bindPassword();
+    void bindButtons(std::vector<Reader<bool>> changeableRows);
     void didCommit(const Result<OLPLItemIdentifier>& result);
 
     const std::shared_ptr<OLPLPropertiesViewModel> m_viewModel;

@@ -20,8 +20,10 @@ OLTouchBar OLRemoteControlClientViewController::makeTouchBar()
 
     const QString group = u"com.orvalink.remoteControlClientView"_s;
     const auto& viewModel = m_session.touchBarViewModel;
-    const std::shared_ptr<Flags> flags =
-        viewModel ? viewModel->visibility : std::make_shared<OLRemoteControlTouchBarProperties>(composition());
+    // A host that gives back no flags of its own gets those of the composition.
+    const std::shared_ptr<Flags> flags = viewModel && viewModel->visibility
+                                             ? viewModel->visibility
+                                             : std::make_shared<OLRemoteControlTouchBarProperties>(composition());
 
     const auto button = [&](const QString& suffix, const QString& title, const QString& image,
                             bool (Flags::*enabled)() const, void (Self::*command)(), Use use) {

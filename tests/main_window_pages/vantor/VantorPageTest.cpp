@@ -1,8 +1,11 @@
+#include "core_ui/controls/OLMouseDownComboBox.h"
 #include "core_ui/windows/Application.h"
 #include "dialogs/sms_invitation/SMSInvitationTexts.h"
+#include "foundation/Addresses.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/Strings.h"
 #include "main_window_pages/PageTexts.h"
+#include "main_window_pages/recent_partners/RecentPartnerList.h"
 #include "main_window_pages/vantor/OLMainWindowVantorViewControllerFactory.h"
 #include "main_window_pages/vantor/VantorPageTexts.h"
 #include "tests/main_window_pages/SinglePageTest.h"
@@ -113,6 +116,22 @@ TEST_F(VantorPageTest, ThereIsOnePromotionAtMostAndAClosedOneStaysClosed)
     settle();
     EXPECT_EQ(promotions(), 0);
     EXPECT_TRUE(invitation->smsPromoteHidden());
+}
+
+TEST_F(VantorPageTest, LeavesNeitherPanelNorPromotionNorClickMonitorBehind)
+{
+    select();
+    auto* box = find<OLMouseDownComboBox>(window);
+    clickAt(box, {box->width() - 10, box->height() / 2});
+    ASSERT_TRUE(tryFind<RecentPartnerList>(nullptr));
+    ASSERT_EQ(promotions(), 1);
+
+    removePage();
+    EXPECT_FALSE(tryFind<RecentPartnerList>(nullptr));
+    EXPECT_EQ(promotions(), 0);
+
+    click(window, IDS_ORVALINK_TITLE);
+    EXPECT_THAT(desktop->openedURLs, testing::ElementsAre(Addresses::current().website));
 }
 
 TEST_F(VantorPageTest, InvitesOnTheMainThreadToACaseThatWasCreated)

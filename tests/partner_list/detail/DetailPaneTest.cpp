@@ -1,5 +1,6 @@
 #include "core_ui/controllers/OLViewContainerWindowController.h"
 #include "core_ui/controls/OLAccountImageView.h"
+#include "core_ui/controls/OLColoredCircleView.h"
 #include "core_ui/menus/OLMenu.h"
 #include "core_ui/menus/OLPullDownButton.h"
 #include "foundation/CommonTexts.h"
@@ -302,6 +303,10 @@ TEST_F(DetailPane, ContactGetsItsPictureAndShowsOnlyAKnownPresence)
         entry(u"Wen Zhao"_s)->presence.set(OLPLItemIndicatorType(type));
         EXPECT_FALSE(picture->account().hasIndicator) << type;
     }
+
+    const auto several = sample::itemDataSource(account, {entry(u"Backup"_s), entry(u"Wen Zhao"_s)});
+    several->generalDataSource->indicatorType.set(OLPLItemIndicatorType::Online);
+    EXPECT_FALSE(tryFind<OLColoredCircleView>(showPane(several)));
 }
 
 TEST_F(DetailPane, GroupCreatesAndSelectsAServiceCaseAfterThePaneHasGone)
@@ -329,6 +334,43 @@ TEST_F(DetailPane, GroupCreatesAndSelectsAServiceCaseAfterThePaneHasGone)
     ASSERT_TRUE(created);
     EXPECT_TRUE(created->isVantorCase);
     EXPECT_EQ(created->group(), entry(u"Servers"_s));
+}
+
+TEST_F(DetailPane, ACaseIsForRemoteControlUnlessVantorIsChosen)
+{
+    using enum OLPListServiceCaseTypes;
+    const struct {
+        QStringList clicks;
+        std::vector<OLPListServiceCaseTypes> chosen;
+    } cases[] = {
+        {{IDS_SERVICE_CASE_TYPE_CREATE}, {RemoteControl}},
+        {{IDS_SERVICE_CASE_TYPE_VANTOR, IDS_SERVICE_CASE_TYPE_CREATE}, {Vantor}},
+        {{IDS_SERVICE_CASE_TYPE_VANTOR, IDS_SERVICE_CASE_TYPE_REMOTE_CONTROL, IDS_SERVICE_CASE_TYPE_CREATE},
+         {RemoteControl}},
+        {{IDS_SERVICE_CASE_TYPE_VANTOR, IDS_CANCEL}, {}},
+    };
+    for (const auto& [clicks, expected] : cases) {
+        std::vector<OLPListServiceCaseTypes> chosen;
+        OLViewContainerWindowController::show(make<OLPartnerListServiceCaseViewController>(
+            [&chosen](OLPListServiceCaseTypes type) { chosen.push_back(type); }));
+        settle();
+        for (const QString& button : clicks)
+            click(nullptr, button);
+        EXPECT_EQ(chosen, expected) << clicks.join(u", "_s).toStdString();
+        EXPECT_FALSE(tryFind<QAbstractButton>(nullptr, IDS_SERVICE_CASE_TYPE_CREATE));
+    }
+}
+
+TEST_F(DetailPane, GroupButtonsOpenTheirDialogsAndAskBeforeDeleting)
+{
+    QWidget* pane = showPane(dataSourceFor(u"Servers"_s));
+    const testing::InSequence inOrder;
+    EXPECT_CALL(*utils, showPropertiesWindowWithViewModel(NotNull())).Times(3);
+    EXPECT_CALL(*utils, showShareWindowWithViewModel(NotNull()));
+    EXPECT_CALL(*utils, showConfirmDeleteMessage(_, _)).WillOnce(Return(false));
+    for (const QString& button : {u"Add a computer"_s, u"Add a contact"_s, u"Properties"_s, u"Share"_s, u"Delete"_s})
+        click(pane, button);
+    EXPECT_TRUE(entry(u"Servers"_s));
 }
 
 TEST_F(DetailPane, GroupsAndInvitationsHaveOnlyTheButtonsThatAreOffered)

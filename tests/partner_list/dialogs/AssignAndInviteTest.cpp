@@ -206,6 +206,33 @@ TEST_F(PartnerUtilsTest, AFailureToAssignACaseIsShownAlsoAfterTheDialogHasGone)
     EXPECT_EQ(box.title, u"Refused"_s);
 }
 
+TEST_F(PartnerUtilsTest, EachAnswerToAnAssignmentIsHandledOnItsOwn)
+{
+    struct SlowAssignment : OLPLAssignServiceCaseViewModel {
+        void commitChanges(Callback<void(const std::optional<Error>&)> callback) override
+        {
+            answers.push_back(std::move(callback));
+        }
+        std::vector<Callback<void(const std::optional<Error>&)>> answers;
+    };
+    const auto assignment = std::make_shared<SlowAssignment>();
+    utils->showAssignServiceCaseWindowWithViewModel(assignment);
+    settle();
+    click(dialog(), IDS_ASSIGN_BUTTON);
+    click(dialog(), IDS_ASSIGN_BUTTON);
+    ASSERT_EQ(assignment->answers.size(), 2U);
+
+    {
+        NextBox box;
+        assignment->answers[0](Error{u"Refused"_s});
+        EXPECT_EQ(box.title, u"Refused"_s);
+    }
+    EXPECT_TRUE(dialog());
+    assignment->answers[1](std::nullopt);
+    settle();
+    EXPECT_FALSE(dialog());
+}
+
 TEST_F(PartnerUtilsTest, SendingTheTextMessageAlsoEndsTheMailInvitation)
 {
     whileBlocked([] {

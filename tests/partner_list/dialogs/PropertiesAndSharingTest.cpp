@@ -118,11 +118,36 @@ TEST_F(PropertiesTest, TheTypeAndTheFlagsChooseTheRows)
     viewModel->isGroupOwnerHidden.set(true);
     settle();
     EXPECT_FALSE(shows(dialog(), u"Owner"_s));
-    click(dialog(), IDS_CANCEL);
+    click(dialog(), IDS_CLOSE);
 
     edit(u"Paula Reyes"_s);
     edit(u"Nobody"_s);
     EXPECT_FALSE(dialog());
+}
+
+TEST_F(PropertiesTest, AFormWithNothingToChangeOnlyCloses)
+{
+    const auto viewModel = sample::propertiesViewModel(account, account->entryNamed(u"Warehouse"_s));
+    utils->showPropertiesWindowWithViewModel(viewModel);
+    settle();
+    const auto offersToSave = [this] {
+        settle();
+        const bool save = tryFind<QAbstractButton>(dialog(), IDS_SAVE);
+        EXPECT_EQ(save, tryFind<QAbstractButton>(dialog(), IDS_CANCEL) != nullptr);
+        EXPECT_EQ(save, !tryFind<QAbstractButton>(dialog(), IDS_CLOSE));
+        return save;
+    };
+    EXPECT_FALSE(offersToSave());
+    EXPECT_EQ(dialog()->focusWidget(), findButton(dialog(), IDS_CLOSE));
+
+    viewModel->isNameEditable.set(true);
+    EXPECT_TRUE(offersToSave());
+    viewModel->isNameEditable.set(false);
+    EXPECT_FALSE(offersToSave());
+
+    pressKey(dialog(), Qt::Key_Return);
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(list->selected.isEmpty());
 }
 
 TEST_F(PropertiesTest, TheCloseNotificationCancelsEveryDialogOnALaterTurn)

@@ -226,13 +226,14 @@ TEST_F(RemoteControlClientTest, APartnerWithoutInvitationsIsExplained)
     EXPECT_EQ(window()->attachedSheet(), nullptr);
 }
 
+struct Tracker : OLRemoteControlTouchBarViewModel {
+    using OLRemoteControlTouchBarViewModel::OLRemoteControlTouchBarViewModel;
+    void trackTouchBarAction(OLRemoteControlTouchBarAction action) override { uses.append(int(action)); }
+    QList<int> uses;
+};
+
 TEST_F(RemoteControlClientTest, TheTouchBarActsReportsAndRestsBehindTheDashboard)
 {
-    struct Tracker : OLRemoteControlTouchBarViewModel {
-        using OLRemoteControlTouchBarViewModel::OLRemoteControlTouchBarViewModel;
-        void trackTouchBarAction(OLRemoteControlTouchBarAction action) override { uses.append(int(action)); }
-        QList<int> uses;
-    };
     std::shared_ptr<Tracker> tracker;
     host->services.touchBarFactory = {
         [&](const auto& visibility) { return tracker = std::make_shared<Tracker>(visibility); }};
@@ -266,6 +267,19 @@ TEST_F(RemoteControlClientTest, TheTouchBarActsReportsAndRestsBehindTheDashboard
     NextBox question;
     click(button(u"close"_s));
     EXPECT_THAT(tracker->uses, ElementsAre(2, 5, 6, 7, 3, 3, 4, 1));
+}
+
+TEST_F(RemoteControlClientTest, ATouchBarModelWithoutFlagsFollowsTheComposition)
+{
+    host->services.touchBarFactory = {[](const auto&) { return std::make_shared<Tracker>(nullptr); }};
+    desktop->hasTouchBar.set(true);
+    connect();
+    const auto lock = [this] {
+        return toolbarButton(touchBarOf(window()), u"com.orvalink.remoteControlClientView.lock"_s);
+    };
+    EXPECT_TRUE(lock()->isEnabled());
+    commands.lockComputerEnabled.set(false);
+    EXPECT_FALSE(lock()->isEnabled());
 }
 
 } // namespace

@@ -2,22 +2,20 @@
 
 #include "core_ui/desktop/Desktop.h"
 #include "core_ui/desktop/system/StatusItemWindow.h"
+#include "foundation/Strings.h"
 
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QMenu>
 
 namespace ol {
 
-namespace {
-
-/// A tray may start after us at login, or go away, and Qt announces neither.
-constexpr std::chrono::seconds trayCheckInterval{5};
-
-} // namespace
-
 SystemStatusItem::SystemStatusItem()
     : m_trayIcon(new QSystemTrayIcon)
     , m_window(new StatusItemWindow)
+    , m_trayWatcher(new QDBusServiceWatcher(u"org.kde.StatusNotifierWatcher"_s, QDBusConnection::sessionBus(),
+                                            QDBusServiceWatcher::WatchForOwnerChange, &m_trayCheck))
 {
     SystemStatusItem::setIcon(Desktop::current().applicationIcon());
     SystemStatusItem::setToolTip(QGuiApplication::applicationDisplayName());
@@ -27,8 +25,20 @@ SystemStatusItem::SystemStatusItem()
         if (QMenu* menu = m_trayIcon->contextMenu(); menu && reason == QSystemTrayIcon::Trigger)
             menu->popup(QCursor::pos());
     });
+    // A tray may start after us at login, or go away, and QSystemTrayIcon announces neither. Rather than ask
+    // again and again, look once more whenever a tray may have come or gone.
+    m_trayCheck.setSingleShot(true);
     QObject::connect(&m_trayCheck, &QTimer::timeout, [this] { followTray(); });
-    m_trayCheck.start(trayCheckInterval);
+    const auto lookAgain = [this] { m_trayCheck.start(); };
+    QObject::connect(m_trayWatcher, &QDBusServiceWatcher::serviceRegistered, &m_trayCheck, lookAgain);
+    QObject::connect(m_trayWatcher, &QDBusServiceWatcher::serviceUnregistered, &m_trayCheck, lookAgain);
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &m_trayCheck, lookAgain);
+    if (QGuiApplication::platformName() == u"xcb") {
+        // The X11 platform tells of each new or vanished tray window. Its native interface is a QObject whose
+        // header is private, and the signal is reached by name as Qt's own tray icon reaches it.
+        auto* platform = reinterpret_cast<QObject*>(QGuiApplication::platformNativeInterface());
+        QObject::connect(platform, SIGNAL(systemTrayWindowChanged(QScreen*)), &m_trayCheck, SLOT(start()));
+    }
     followTray();
 }
 

@@ -5,6 +5,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+class QDBusServiceWatcher;
+
 namespace ol {
 
 class StatusItemWindow;
@@ -27,6 +29,7 @@ private:
     QSystemTrayIcon* const m_trayIcon;
     StatusItemWindow* const m_window;
     QTimer m_trayCheck;
+    QDBusServiceWatcher* const m_trayWatcher;
 };
 
 } // namespace ol

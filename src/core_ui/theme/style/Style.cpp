@@ -152,6 +152,7 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
             return drawTab(*tab, *painter);
         if (element == CE_TabBarTabLabel) {
             const auto label = inked(*tab, tab->state & State_Selected ? ColorRole::Accent : ColorRole::SecondaryText);
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call): Qt's common drawing, not Fusion's
             return QCommonStyle::drawControl(element, &label, painter, widget);
         }
     } else if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
@@ -159,6 +160,7 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
         auto label = inked(*header, ColorRole::SecondaryText);
         label.state &= ~State_On;
         label.text = label.fontMetrics.elidedText(label.text, Qt::ElideRight, label.rect.width());
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): Qt's common drawing, not Fusion's
         return QCommonStyle::drawControl(element, &label, painter, widget);
     }
 
@@ -169,6 +171,7 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
     case CE_ProgressBar:
     case CE_Header:
         // Fusion would place the parts of these by its own rectangles, not by ours.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): Qt's common drawing, not Fusion's
         return QCommonStyle::drawControl(element, option, painter, widget);
     case CE_HeaderSection:
     case CE_HeaderEmptyArea:
@@ -176,6 +179,7 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
     case CE_ComboBoxLabel:
         painter->save();
         painter->setPen(option->palette.color(QPalette::ButtonText));
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): Qt's common drawing, not Fusion's
         QCommonStyle::drawControl(element, option, painter, widget);
         return painter->restore();
     case CE_MenuBarEmptyArea:

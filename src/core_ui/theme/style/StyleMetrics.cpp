@@ -212,6 +212,7 @@ QRect Style::subElementRect(SubElement element, const QStyleOption* option, cons
     case SE_ProgressBarGroove:
     case SE_ProgressBarContents:
     case SE_ProgressBarLabel:
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): Qt's common drawing, not Fusion's
         return QCommonStyle::subElementRect(element, option, widget);
     case SE_HeaderLabel: {
         const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);

@@ -81,6 +81,7 @@ void Style::drawSlider(const QStyleOptionSlider& option, QPainter& painter, cons
         QStyleOptionSlider ticks = option;
         ticks.subControls = SC_SliderTickmarks;
         ticks.palette.setColor(QPalette::WindowText, veil(option, 0.3));
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): Qt's common drawing, not Fusion's
         QCommonStyle::drawComplexControl(CC_Slider, &ticks, &painter, widget);
     }
 

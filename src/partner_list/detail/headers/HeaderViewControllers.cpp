@@ -125,7 +125,8 @@ void OLPLDetailHeaderContactViewController::viewDidLoad()
 {
     OLPartnerListPopoverHeaderBaseViewController::viewDidLoad();
     if (general().isMultipleItems) {
-        showIcon(u"partnerlist_popover_multiple_move_header"_s);
+        // Several items have no one presence.
+        showIcon(u"partnerlist_popover_multiple_move_header"_s, /*showsPresence=*/false);
     } else {
         auto* iconView = new OLAccountImageView(Metric::HeroIcon);
         showPicture(iconView);

@@ -74,12 +74,14 @@ void OLPartnerListPopoverHeaderBaseViewController::showPicture(QWidget* picture)
     ui::append(m_view->picture, picture);
 }
 
-void OLPartnerListPopoverHeaderBaseViewController::showIcon(const QString& name)
+void OLPartnerListPopoverHeaderBaseViewController::showIcon(const QString& name, bool showsPresence)
 {
     showPicture(ui::Column{ui::imageView(icon(name), Metric::LargeIcon)}
                     .margins((Metric::HeroIcon - Metric::LargeIcon) / 2)
                     .background(ColorRole::Selection)
                     .radius(Metric::CardRadius));
+    if (!showsPresence)
+        return;
 
     observe(this, general().indicatorType, [this](OLPLItemIndicatorType type) {
         const bool isOffline = type == OLPLItemIndicatorType::Offline;

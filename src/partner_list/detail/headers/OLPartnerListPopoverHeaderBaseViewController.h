@@ -43,8 +43,8 @@ protected:
     Paint indicatorColor() const;
 
     void showPicture(QWidget* picture);
-    /// Pictures the item by an icon of the catalogue, and shows its presence before its status.
-    void showIcon(const QString& name);
+    /// Pictures the item by an icon of the catalogue, and shows its presence, if it has one, before its status.
+    void showIcon(const QString& name, bool showsPresence = true);
     void showToolsButton();
     void showActionButtons();
     void appendView(QWidget* view);
