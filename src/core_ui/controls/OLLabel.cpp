@@ -16,6 +16,7 @@ constexpr int WidestLine = 560;
 constexpr int WidestParagraph = 360;
 // Short labels keep their whole text when a long neighbour needs room.
 constexpr int CharactersNeverElided = 12;
+constexpr int MeasuredWidths = 32;
 
 int widthOf(const QString& text, const QFontMetrics& metrics)
 {
@@ -62,13 +63,37 @@ bool OLLabel::isElided() const
     return widthOf(text(), fontMetrics()) > contentsRect().width();
 }
 
+OLLabel::Measures& OLLabel::measures() const
+{
+    Measures& m = m_measures;
+    if (m.text != text() || m.font != font() || m.margins != contentsMargins() || m.margin != margin()
+        || m.indent != indent() || m.alignment != alignment() || m.wordWrap != wordWrap()) {
+        m = {.text = text(),
+             .font = font(),
+             .margins = contentsMargins(),
+             .margin = margin(),
+             .indent = indent(),
+             .alignment = alignment(),
+             .wordWrap = wordWrap()};
+    }
+    // A window that is dragged wider asks for every width on the way.
+    if (m.heights.size() > MeasuredWidths || m.breaksWords.size() > MeasuredWidths) {
+        m.heights.clear();
+        m.breaksWords.clear();
+    }
+    return m;
+}
+
 QSize OLLabel::sizeHint() const
 {
     if (text().isEmpty())
         return QLabel::sizeHint();
+    Measures& measured = measures();
+    if (!measured.naturalWidth)
+        measured.naturalWidth = widthOf(text(), fontMetrics());
     const QMargins margins = contentsMargins();
     // The extra pixel makes up for the rounding of the text's width.
-    const int natural = widthOf(text(), fontMetrics()) + 1 + margins.left() + margins.right();
+    const int natural = *measured.naturalWidth + 1 + margins.left() + margins.right();
     if (!wordWrap())
         return {qMin(natural, WidestLine), QLabel::sizeHint().height()};
     const int width = qBound(minimumWidth(), natural, qMax(minimumWidth(), qMin(WidestParagraph, maximumWidth())));
@@ -84,16 +109,28 @@ QSize OLLabel::minimumSizeHint() const
 
 int OLLabel::heightForWidth(int width) const
 {
+    Measures& measured = measures();
+    if (const auto known = measured.heights.constFind(width); known != measured.heights.cend())
+        return *known;
+
     const QMargins margins = contentsMargins();
     const int textWidth = width - margins.left() - margins.right();
-    if (!breaksWordsAt(textWidth))
-        return QLabel::heightForWidth(width);
-    const QString wrapped = wrappedLines(text(), font(), textWidth).join(u'\n');
-    return fontMetrics().size(0, wrapped).height() + margins.top() + margins.bottom();
+    int height = 0;
+    if (!breaksWordsAt(textWidth)) {
+        height = QLabel::heightForWidth(width);
+    } else {
+        const QString wrapped = wrappedLines(text(), font(), textWidth).join(u'\n');
+        height = fontMetrics().size(0, wrapped).height() + margins.top() + margins.bottom();
+    }
+    measured.heights.insert(width, height);
+    return height;
 }
 
 bool OLLabel::event(QEvent* event)
 {
+    // The same font may measure differently in another style or on another screen.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::ScreenChangeInternal)
+        m_measures = {};
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && isElided()) {
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), plainToolTip(text()), this);
         return true;
@@ -117,8 +154,14 @@ void OLLabel::paintEvent(QPaintEvent* event)
 
 bool OLLabel::breaksWordsAt(int width) const
 {
-    return wordWrap() && width > 0
-           && fontMetrics().boundingRect(0, 0, width, 0, Qt::TextWordWrap, text()).width() > width;
+    if (!wordWrap() || width <= 0)
+        return false;
+    Measures& measured = measures();
+    if (const auto known = measured.breaksWords.constFind(width); known != measured.breaksWords.cend())
+        return *known;
+    const bool breaks = fontMetrics().boundingRect(0, 0, width, 0, Qt::TextWordWrap, text()).width() > width;
+    measured.breaksWords.insert(width, breaks);
+    return breaks;
 }
 
 QString OLLabel::elidedText() const

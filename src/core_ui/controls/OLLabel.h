@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
+
+#include <optional>
 
 namespace ol {
 
@@ -24,10 +27,28 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// What the text measures, for as long as the text and everything that shapes it stay as they are. Layouts ask
+    /// for the same sizes many times, and each answer would otherwise lay the text out anew.
+    struct Measures {
+        QString text;
+        QFont font;
+        QMargins margins;
+        int margin = 0;
+        int indent = 0;
+        Qt::Alignment alignment;
+        bool wordWrap = false;
+
+        std::optional<int> naturalWidth;
+        QHash<int, bool> breaksWords;
+        QHash<int, int> heights;
+    };
+
+    Measures& measures() const;
     bool breaksWordsAt(int width) const;
     QString elidedText() const;
 
     Qt::TextElideMode m_elideMode = Qt::ElideRight;
+    mutable Measures m_measures;
 };
 
 } // namespace ol

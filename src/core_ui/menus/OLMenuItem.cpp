@@ -16,7 +16,12 @@ QString actionText(QString title, const QFont& font)
 {
     // Qt would take what follows a tab for the shortcut.
     title.replace(u'\t', u' ').replace(u'\n', u' ');
-    return escapeMnemonics(QFontMetrics(font).elidedText(title, Qt::ElideMiddle, MaxTitleWidth));
+    // Laying the title out costs more than the rest of the item, and a short one never needs it.
+    const QFontMetrics metrics(font);
+    const qint64 widestCharacter = qMax(metrics.maxWidth(), metrics.height());
+    if (widestCharacter > 0 && title.size() * widestCharacter <= MaxTitleWidth)
+        return escapeMnemonics(title);
+    return escapeMnemonics(metrics.elidedText(title, Qt::ElideMiddle, MaxTitleWidth));
 }
 
 } // namespace

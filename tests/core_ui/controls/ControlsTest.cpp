@@ -50,6 +50,26 @@ TEST_F(ControlsTest, ALongNameElidesAndLeavesItsNeighboursWhole)
     EXPECT_FALSE(key->isElided());
 }
 
+TEST_F(ControlsTest, AMeasuredLabelMeasuresAgainWhenWhatShapesItsTextChanges)
+{
+    OLLabel label(u"Short"_s);
+    const QSize shortHint = label.sizeHint();
+    label.setText(u"A good deal longer than before"_s);
+    EXPECT_GT(label.sizeHint().width(), shortHint.width());
+
+    const QSize plainHint = label.sizeHint();
+    QFont larger = label.font();
+    larger.setPixelSize(larger.pixelSize() > 0 ? larger.pixelSize() * 2 : 32);
+    label.setFont(larger);
+    EXPECT_GT(label.sizeHint().width(), plainHint.width());
+
+    const int oneLine = label.fontMetrics().height();
+    label.setWordWrap(true);
+    EXPECT_GT(label.heightForWidth(80), oneLine);
+    label.setText(QString(40, u'W'));
+    EXPECT_GT(label.heightForWidth(80), 2 * oneLine);
+}
+
 TEST_F(ControlsTest, ASpinnerTurnsOnlyWhileItCanBeSeen)
 {
     OLSpinner* busy = spinner();
