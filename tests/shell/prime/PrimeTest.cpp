@@ -142,6 +142,7 @@ TEST_F(Prime, AGuestSeesThePresentersScreenAndAPresenterDoesNot)
     ASSERT_EQ(sessions(), 2U);
     EXPECT_TRUE(prime->connections->connections().front()->screen);
     EXPECT_FALSE(prime->connections->connections().back()->screen);
+    EXPECT_TRUE(shows(nullptr, u"Sees this screen"_s));
 }
 
 TEST_F(Prime, APartnerIsLetInOnlyWhileItIsOnlineAndInSight)
