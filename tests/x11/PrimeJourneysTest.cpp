@@ -54,6 +54,9 @@ TEST_F(PrimeJourney, ConnectsDragsAFileAcrossAndQuits)
         fillIn(u"Identifier or name"_s, u"555123987"_s);
         press(u"Return"_s);
         awaitText(u"Waiting for the first picture"_s);
+        passTimeUntil(u"the remote screen"_s, [] {
+            return tryFind<QWidget>(nullptr, u"Remote screen"_s) && !shows(nullptr, u"Waiting for the first picture"_s);
+        });
         awaitText(u"more than one monitor"_s);
         clickButton(u"OK"_s);
         await(u"the box to close"_s, [] { return !shows(nullptr, u"more than one monitor"_s); });

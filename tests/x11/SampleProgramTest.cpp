@@ -93,6 +93,18 @@ TEST(SampleProgram, EachEditionStartsAndQuitsWithSuccess)
     }
 }
 
+TEST(SampleProgram, PrimeQuitsWithSuccessInTheMidstOfASession)
+{
+    Program sample(samplePath(), {});
+    sample.activate(u"Orvalink"_s);
+    xdotool({u"key"_s, u"F8"_s});
+    sample.activate(u"Outside events"_s);
+    // Its first button lets a partner in.
+    xdotool({u"key"_s, u"space"_s});
+    ASSERT_TRUE(eventually([&] { return sample.windows(u"Orvalink"_s).size() == 2; })) << qPrintable(sample.output());
+    expectQuits(sample, u"Orvalink"_s);
+}
+
 TEST(SampleProgram, ANotificationReachesTheNotificationServer)
 {
     const PrivateBus bus;

@@ -248,8 +248,18 @@ void SampleConnections::endOnceSent(SampleConnection& connection, const QString&
 
 std::shared_ptr<SampleConnection> SampleConnections::acceptRemoteControl(const SamplePartner& partner)
 {
+    return acceptScreen(partner, Role::ControlsThisComputer);
+}
+
+std::shared_ptr<SampleConnection> SampleConnections::presentTo(const SamplePartner& meeting)
+{
+    return acceptScreen(meeting, Role::WatchesThisComputer);
+}
+
+std::shared_ptr<SampleConnection> SampleConnections::acceptScreen(const SamplePartner& partner, Role role)
+{
     const auto uiSession = make<OLRemoteControlServerUISession>(m_services);
-    auto connection = add(partner, Role::ControlsThisComputer, uiSession);
+    auto connection = add(partner, role, uiSession);
     runIncoming(*uiSession, *connection);
     return connection;
 }

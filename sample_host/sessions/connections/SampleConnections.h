@@ -43,6 +43,8 @@ public:
 
     // Incoming. They share one panel.
     std::shared_ptr<SampleConnection> acceptRemoteControl(const SamplePartner& partner);
+    /// Those of a meeting that this computer presents to, who watch it.
+    std::shared_ptr<SampleConnection> presentTo(const SamplePartner& meeting);
     std::shared_ptr<SampleConnection> acceptFileTransfer(const SamplePartner& partner);
     /// Has no place in the panel. Ends by itself after a moment, with a notification.
     std::shared_ptr<SampleConnection> acceptSentFile(const SamplePartner& partner);
@@ -60,6 +62,7 @@ public:
     OLOSPermissionsServerConnectorViewModelFactory osPermissionsServerConnectorViewModelFactory;
 
 private:
+    std::shared_ptr<SampleConnection> acceptScreen(const SamplePartner& partner, OLSessionParticipantRole role);
     std::shared_ptr<SampleConnection> add(const SamplePartner& partner, OLSessionParticipantRole role,
                                           std::shared_ptr<OLUISession> uiSession);
     void remove(const std::shared_ptr<SampleConnection>& connection);

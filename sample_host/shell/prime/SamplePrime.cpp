@@ -185,7 +185,7 @@ void SamplePrime::openMeeting(const QString& identifier) const
 {
     const SamplePartner meeting{.name = u"Meeting "_s + identifier};
     if (pages->meetings->wasStartedHere(identifier))
-        connections->acceptRemoteControl(meeting);
+        connections->presentTo(meeting);
     else
         connections->controlComputer(meeting);
 }

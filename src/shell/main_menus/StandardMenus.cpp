@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,9 @@ struct EditAbilities {
 
 EditAbilities abilitiesOf(const QWidget* control)
 {
+    // An editable box keeps the focus itself, and hands the keys on to its field.
+    if (const auto* box = qobject_cast<const QComboBox*>(control); box && box->lineEdit())
+        control = box->lineEdit();
     if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
         const bool canCopy = field->hasSelectedText() && field->echoMode() == QLineEdit::Normal;
         return {.undo = field->isUndoAvailable(),

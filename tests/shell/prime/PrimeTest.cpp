@@ -7,8 +7,10 @@
 #include "core_ui/theme/Theme.h"
 #include "core_ui/toolbar/OLToolbar.h"
 #include "core_ui/windows/Application.h"
+#include "main_window_pages/remote_control/RemoteControlPageTexts.h"
 #include "sample_host/shell/prime/SamplePrime.h"
 #include "shell/PrimeTexts.h"
+#include "shell/main_menus/MainMenuTexts.h"
 #include "tests/support/Menus.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/StandInWebView.h"
@@ -140,6 +142,7 @@ TEST_F(Prime, AGuestSeesThePresentersScreenAndAPresenterDoesNot)
     ASSERT_EQ(sessions(), 2U);
     EXPECT_TRUE(prime->connections->connections().front()->screen);
     EXPECT_FALSE(prime->connections->connections().back()->screen);
+    EXPECT_TRUE(shows(nullptr, u"Sees this screen"_s));
 }
 
 TEST_F(Prime, APartnerIsLetInOnlyWhileItIsOnlineAndInSight)
@@ -172,6 +175,27 @@ TEST_F(Prime, TheToolbarFollowsTheHostAndKeepsWhatWasTyped)
     settle();
     EXPECT_EQ(toolbarIdentifiers(toolbar()), (QStringList{u"update"_s, u"partnerID"_s, connectButton}));
     EXPECT_EQ(partnerField()->text(), u"123456"_s);
+}
+
+TEST_F(Prime, TheEditMenuActsOnTheFieldOfAnEditableBox)
+{
+    using namespace L10nGlobal;
+    start();
+    QLineEdit* field = findField(window(), IDS_RC_PAGE_PARTNER_PLACEHOLDER);
+    typeInto(field, u"555123"_s);
+    const auto isEnabled = [](const QString& title) {
+        return findMenuItem(*MainMenu::current(), {IDS_EDIT, title})->isEnabled();
+    };
+    EXPECT_TRUE(isEnabled(IDS_MAIN_MENU_UNDO));
+    EXPECT_FALSE(isEnabled(IDS_MAIN_MENU_REDO));
+    EXPECT_FALSE(isEnabled(IDS_MAIN_MENU_CUT));
+    EXPECT_FALSE(isEnabled(IDS_COPY));
+
+    chooseMainMenuItem({IDS_EDIT, IDS_MAIN_MENU_SELECT_ALL});
+    chooseMainMenuItem({IDS_EDIT, IDS_MAIN_MENU_CUT});
+    EXPECT_EQ(field->text(), QString());
+    chooseMainMenuItem({IDS_EDIT, IDS_MAIN_MENU_PASTE});
+    EXPECT_EQ(field->text(), u"555123"_s);
 }
 
 TEST_F(Prime, AMissingPermissionKeepsItsButton)
