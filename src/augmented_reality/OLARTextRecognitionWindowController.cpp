@@ -17,9 +17,9 @@ namespace {
 struct OLARTextRecognitionWindow {
     OLARTextRecognitionWindow()
     {
-        constexpr int textInset = 10;
+        // In line with the heading above it.
         textView->setFrameShape(QFrame::NoFrame);
-        textView->document()->setDocumentMargin(textInset);
+        textView->document()->setDocumentMargin(Gap::Medium);
     }
 
     QPushButton* copyButton = button(L10nGlobal::IDS_COPY, u"content_copy"_s);

@@ -16,6 +16,7 @@
 #include "tests/support/Widgets.h"
 
 #include <QApplication>
+#include <QScreen>
 
 namespace ol::test {
 
@@ -79,6 +80,21 @@ TEST_F(UISessionsTest, ClosingTheRemoteScreenEndsAndReleasesTheSession)
     EXPECT_THAT(openWindows(), IsEmpty());
     EXPECT_TRUE(uiSession.expired());
     EXPECT_THAT(host->connections(), IsEmpty());
+}
+
+TEST_F(UISessionsTest, TheRemoteScreenOpensBesideThePanelOfItsSession)
+{
+    const auto connection = host->controlComputer();
+    connection->screen->connectDirectly();
+    const QList<OLWindow*> windows = openWindows();
+    ASSERT_THAT(windows, SizeIs(2));
+
+    const QWidget* screenWindow = find<OLClientView>(nullptr)->window();
+    const QWidget* panel = windows.first() == screenWindow ? windows.last() : windows.first();
+    const QRect screen = screenWindow->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(screenWindow->frameGeometry()));
+    EXPECT_FALSE(screenWindow->frameGeometry().intersects(panel->frameGeometry()));
+    EXPECT_GT(screenWindow->width(), screen.width() / 2);
 }
 
 TEST_F(UISessionsTest, EachRemoteScreenHasOneWindow)

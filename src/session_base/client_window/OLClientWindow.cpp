@@ -53,7 +53,7 @@ void OLClientWindow::setClientWindowContentViewController(std::shared_ptr<OLClie
     fitToContent();
     if (ownWindow->isVisible() && ownWindow->windowState() == Qt::WindowNoState) {
         ownWindow->move(ownWindow->pos() + center - ownWindow->geometry().center());
-        moveIntoScreen();
+        moveInto(ownArea());
     }
     ownWindow->makeFirstResponder(content->viewInitialFirstResponder());
 }
@@ -121,16 +121,36 @@ void OLClientWindow::releaseContent()
 
 void OLClientWindow::showWindowInVisibleScreen()
 {
+    OLWindow* const ownWindow = window();
+    if (!ownWindow->isVisible() && !ownWindow->testAttribute(Qt::WA_Moved)) {
+        ownWindow->center();
+        QRect frame = ownWindow->frameGeometry();
+        const QRect area = ownArea();
+        frame.moveCenter({area.center().x(), frame.center().y()});
+        ownWindow->move(movedInside(frame, area).topLeft());
+    }
     showWindow();
     moveIntoScreen();
 }
 
 void OLClientWindow::moveIntoScreen()
 {
+    moveInto(window()->screen()->availableGeometry());
+}
+
+void OLClientWindow::moveInto(const QRect& area)
+{
     const QRect frame = window()->frameGeometry();
-    const QRect inside = movedInside(frame, window()->screen()->availableGeometry());
+    const QRect inside = movedInside(frame, area);
     if (inside != frame && !window()->isFullScreen() && !window()->isMaximized())
         window()->move(inside.topLeft());
+}
+
+QRect OLClientWindow::ownArea()
+{
+    const QRect screen = window()->screen()->availableGeometry();
+    const QRect beside = screen.adjusted(Gap::Large, 0, -m_roomAtRight, 0);
+    return m_roomAtRight > 0 && beside.width() >= screen.width() / 2 ? beside : screen;
 }
 
 void OLClientWindow::registerForWindowClose(Callback<void()> callback)
@@ -143,8 +163,8 @@ void OLClientWindow::fitToContent()
     if (!m_content || window()->isFullScreen() || window()->isMaximized())
         return;
 
-    const QSize available =
-        window()->screen()->availableGeometry().size() * screenShare - QSize(0, Metric::ToolbarHeight);
+    const QSize available = (window()->screen()->availableGeometry().size() * screenShare).boundedTo(ownArea().size())
+                            - QSize(0, Metric::ToolbarHeight);
     QSize size = m_content->contentSizeForAvailableSize(available);
     const bool isSizedByUser = m_fittedSize && *m_fittedSize != window()->size();
     if (isSizedByUser) {

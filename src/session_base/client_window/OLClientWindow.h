@@ -38,6 +38,9 @@ public:
 
     /// Takes the shape that the content would like, unless the window fills the screen.
     void fitToContent();
+    /// Keeps `width` free at the right edge of the screen, where a window of the session stands, when this one sizes
+    /// and places itself. Only where at least half the screen is left; the user may still move it there.
+    void leaveRoomAtRight(int width) { m_roomAtRight = width; }
 
 protected:
     bool windowShouldClose() override;
@@ -48,6 +51,10 @@ private:
     void showContentOfType(OLClientWindowContentType type);
     void releaseContent();
     void moveIntoScreen();
+    void moveInto(const QRect& area);
+    /// The part of the screen in which the window sizes and places itself: beside the room that it leaves, with a
+    /// margin on the other side.
+    QRect ownArea();
 
     std::shared_ptr<OLClientWindowContentViewModel> m_viewModel;
     ClientWindowContentFactories m_factories;
@@ -61,6 +68,7 @@ private:
     /// The size that the window last took by itself. At any other it is the user's, and only its height follows.
     std::optional<QSize> m_fittedSize;
     std::vector<Callback<void()>> m_closeCallbacks;
+    int m_roomAtRight = 0;
 };
 
 class OLClientWindowFactory {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_ui/theme/Roles.h"
 #include "foundation/Callback.h"
 #include "view_models/session_base/OLUISessionState.h"
 #include "view_models/session_base/OLWidgetPanelViewModel.h"
@@ -19,6 +20,10 @@ class OLPreferencesMediator;
 class OLWidgetAbstractViewControllerFactory;
 class OLWindow;
 class WidgetPanelWindowController;
+
+/// The strip at the right edge of a screen that a shown panel takes, with a gap on either side of it. The windows of
+/// a session leave it free where they can.
+inline constexpr int widgetPanelRoom = Metric::WidgetPanelWidth + 2 * Gap::Large;
 
 /// A session's hold on a widget panel: who is connected, the session's widgets and a way to leave.
 /// The window closes when the last of its sessions has called `closeControl` or has let its hold go.

@@ -195,7 +195,8 @@ void WidgetPanelWindowController::showWindow()
     if (!window()->testAttribute(Qt::WA_Moved)) {
         // Below the corner where notifications come, which would cover it.
         const QRect screen = window()->screen()->availableGeometry();
-        window()->move(screen.topRight() + QPoint(-Metric::WidgetPanelWidth - Gap::Large, screen.height() / 4));
+        window()->move(screen.x() + screen.width() - Metric::WidgetPanelWidth - Gap::Large,
+                       screen.y() + screen.height() / 4);
     }
     // The keyboard stays where it is: a key that was meant for something else must not press Leave.
     window()->orderFront();

@@ -78,6 +78,7 @@ void OLRSContentController::popoutClientView()
     if (m_popoutClientWindowController != window)
         return;
 
+    window->leaveRoomAtRight(m_roomAtRight);
     window->setClientWindowContentViewModel(m_clientWindowContentViewModel, {}, m_leaveSessionControllerFactory);
     window->setClientWindowContentViewController(content);
     window->showWindowInVisibleScreen();

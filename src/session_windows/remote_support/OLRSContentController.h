@@ -45,6 +45,8 @@ public:
     bool isSessionRunning() const { return m_clientWindowContentViewModel != nullptr; }
     bool hasPopoutWindow() const { return m_popoutClientWindowController != nullptr; }
 
+    /// A window that the screen pops out into keeps `width` free at the right edge of the screen.
+    void leaveRoomAtRight(int width) { m_roomAtRight = width; }
     /// Does nothing unless the session is running.
     void popoutClientView();
     void showPopupWindow();
@@ -73,6 +75,7 @@ private:
     std::shared_ptr<OLLeaveSessionController> m_leaveSessionController;
     Observable<std::shared_ptr<OLClientWindowContent>> m_content;
     std::shared_ptr<OLClientWindow> m_popoutClientWindowController;
+    int m_roomAtRight = 0;
 };
 
 } // namespace ol

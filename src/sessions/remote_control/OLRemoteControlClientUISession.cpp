@@ -77,6 +77,7 @@ void OLRemoteControlClientUISession::runningSessionAdded(const RunningSession& r
     m_pendingSession.close();
     m_userInteractions.add(running.userInteractionsFactory->createUserInteractionFactories(m_services));
 
+    m_showsWidgetPanel = running.showWidgetPanel;
     m_remoteScreenListViewModel = running.remoteScreenListViewModelFactory.newRemoteControlRemoteScreenListViewModel();
     if (const auto screens = m_remoteScreenListViewModel) {
         screens->delegate = self;
@@ -120,6 +121,7 @@ void OLRemoteControlClientUISession::addedRemoteScreenWithViewModel(
         window = m_services.clientWindowFactory->newClientWindowController();
         m_remoteScreenWindowControllers.insert(viewModel->remoteScreenIdentifier, window);
     }
+    window->leaveRoomAtRight(m_showsWidgetPanel ? widgetPanelRoom : 0);
     window->resetClientWindowContent();
 
     const OLRemoteControlClientViewControllerFactory::Services contentServices{

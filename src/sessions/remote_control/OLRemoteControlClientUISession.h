@@ -87,6 +87,8 @@ private:
     std::shared_ptr<OLRemoteControlRemoteScreenListViewModel> m_remoteScreenListViewModel;
     PendingSession m_pendingSession;
     std::shared_ptr<OLWidgetPanel> m_widgetPanel;
+    /// The panel is normal window level, so the remote screens stand beside it rather than over it.
+    bool m_showsWidgetPanel = false;
     QMap<QString, std::shared_ptr<OLClientWindow>> m_remoteScreenWindowControllers;
     UserInteractionList m_userInteractions;
 };

@@ -101,6 +101,8 @@ void OLRemoteSupportClientUISession::rsScreenSharingReadyWithViewModel(
     m_widgetPanel = m_widgetPanelFactory
                         ? m_widgetPanelFactory->newWidgetPanelWithScalingMediator(sessionPanelOptions(m_services))
                         : nullptr;
+    if (m_widgetPanel)
+        m_sdkContentController->leaveRoomAtRight(widgetPanelRoom);
     viewModel->triggerSDKSession();
 }
 

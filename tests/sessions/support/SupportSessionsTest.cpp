@@ -78,6 +78,29 @@ TEST_F(SupportSessionsTest, ClosingItsWindowEndsAndReleasesEachSampleSession)
     }
 }
 
+TEST_F(SupportSessionsTest, AScreenOnlySessionOpensBesideItsPanel)
+{
+    const auto samples = make<Samples>(make<sample::SamplePreferencesMediator>());
+    samples->openScreenOnlySession(u"Partner"_s);
+    settle();
+    OLWindow* const screen = windowOfScreen();
+    ASSERT_TRUE(screen);
+
+    int others = 0;
+    for (const OLWindow* window : Application::windows()) {
+        if (window == screen || !window->isVisible())
+            continue;
+        ++others;
+        EXPECT_FALSE(window->frameGeometry().intersects(screen->frameGeometry())) << window->title().toStdString();
+    }
+    EXPECT_EQ(others, 1);
+
+    const NextBox question;
+    screen->performClose();
+    settle();
+    EXPECT_FALSE(Application::hasVisibleWindows());
+}
+
 TEST_F(SupportSessionsTest, ASharedScreenGoesOnAloneAfterTheSupportSession)
 {
     runSupport();
