@@ -49,11 +49,14 @@ QWidget* topWindow()
 }
 
 /// Tabs once round the window and checks that each stop is a control that a person can see, and that it looks
-/// different with the focus than without it.
-void walkWithTheKeyboard()
+/// different with the focus than without it. Gives the stops' names in the order that Tab visits them.
+QStringList walkWithTheKeyboard()
 {
     QWidget* window = topWindow();
-    ASSERT_TRUE(window);
+    if (!window) {
+        ADD_FAILURE() << "The scene shows no window";
+        return {};
+    }
     window->activateWindow();
     sample::settle();
     if (!window->focusWidget())
@@ -66,7 +69,10 @@ void walkWithTheKeyboard()
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
         sample::settle();
         QWidget* focused = QApplication::focusWidget();
-        ASSERT_TRUE(focused) << "The focus left the window after " << stops.size() << " stops";
+        if (!focused) {
+            ADD_FAILURE() << "The focus left the window after " << stops.size() << " stops";
+            break;
+        }
         if (!stops.isEmpty() && focused == stops.first())
             break;
         if (stops.contains(focused)) {
@@ -83,8 +89,14 @@ void walkWithTheKeyboard()
         before = after;
     }
     EXPECT_GE(stops.size(), 2);
+
+    QStringList names;
+    for (const QWidget* stop : std::as_const(stops))
+        names.append(stop->accessibleName().isEmpty() ? stop->property("text").toString() : stop->accessibleName());
+    return names;
 }
 
+using TabOrderTest = UiTest;
 class FocusRingTest : public UiTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(FocusRingTest, EveryStopOfTheTabChainShowsItsFocus)
@@ -94,8 +106,25 @@ TEST_P(FocusRingTest, EveryStopOfTheTabChainShowsItsFocus)
         // Scenes run on the real clock.
         Desktop::replace(std::make_shared<SystemDesktop>());
         Theme::setAppearanceOverride(appearance);
-        sample::playScene(sceneNamed(QString::fromLatin1(GetParam())), walkWithTheKeyboard);
+        sample::playScene(sceneNamed(QString::fromLatin1(GetParam())), [] { walkWithTheKeyboard(); });
     }
+}
+
+TEST_F(TabOrderTest, ThePrimeWindowIsTabbedThroughInReadingOrder)
+{
+    Desktop::replace(std::make_shared<SystemDesktop>());
+    QStringList stops;
+    sample::playScene(sceneNamed(u"shell/prime"_s), [&] { stops = walkWithTheKeyboard(); });
+
+    // The toolbar, the sidebar from top to bottom, then the page.
+    const QStringList sidebar{u"Mara Okafor"_s, u"Remote control"_s, u"Remote access"_s,
+                              u"Meeting"_s,     u"Partners"_s,       u"Chat"_s,
+                              u"Vantor"_s,      u"First steps"_s,    u"Orvalink web site"_s};
+    const qsizetype start = stops.indexOf(u"Partner identifier"_s);
+    ASSERT_GE(start, 0) << stops.join(u", "_s).toStdString();
+    const QStringList inOrder = stops.sliced(start) + stops.first(start);
+    EXPECT_EQ(inOrder.sliced(1, sidebar.size()), sidebar) << stops.join(u", "_s).toStdString();
+    EXPECT_EQ(inOrder.at(sidebar.size() + 1), u"New password"_s) << stops.join(u", "_s).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FocusRingTest,
