@@ -13,7 +13,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainterPath>
 #include <QScreen>
 
 #include <algorithm>
@@ -239,9 +238,7 @@ void OLMRUPanelController::adjustMRUPanelHeight()
 
     window()->setFixedSize(m_comboBox->width(), rows * RecentPartnerList::RowHeight + 2 * FrameInset);
     window()->move(corner);
-    QPainterPath shape;
-    shape.addRoundedRect(window()->rect(), Metric::PopupRadius, Metric::PopupRadius);
-    window()->setMask(maskOf(shape));
+    window()->setMask(maskOf(window()->rect(), Metric::PopupRadius));
 }
 
 void OLMRUPanelController::controlTextDidChange(const QString& text)

@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
-#include <QPainterPath>
 #include <QPushButton>
 
 namespace ol {
@@ -50,11 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* widget = static_cast<QWidget*>(watched);
-        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && widget->windowType() == Qt::Popup) {
-            QPainterPath shape;
-            shape.addRoundedRect(widget->rect(), popupRadius, popupRadius);
-            widget->setMask(maskOf(shape));
-        }
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && widget->windowType() == Qt::Popup)
+            widget->setMask(maskOf(widget->rect(), popupRadius));
         return false;
     }
 };
