@@ -57,7 +57,8 @@ void showFourButtons(Stage&)
 
 void showUntitled(Stage&)
 {
-    newBox({}, u"The folder could not be created."_outside)->showMessageBox();
+    newBox({}, u"The folder could not be created. Check that the disk has room, then try again."_outside)
+        ->showMessageBox();
 }
 
 void showLongText(Stage&)

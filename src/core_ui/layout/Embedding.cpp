@@ -82,6 +82,15 @@ void placeInTabOrder(QWidget* view)
     }
     if (inside.isEmpty())
         return;
+    // The chain is a ring, and the window's own place in it need not be where reading starts: that is where it goes
+    // back to an earlier part of the window, such as from the content to the toolbar.
+    const auto part = [](QWidget* widget) { return readingPosition(widget).value(0); };
+    for (qsizetype index = 1; index < stops.size(); ++index) {
+        if (part(stops[index]) < part(stops[index - 1])) {
+            std::ranges::rotate(stops, stops.begin() + index);
+            break;
+        }
+    }
 
     const QList<qsizetype> position = readingPosition(view);
     const auto lastBefore =

@@ -29,4 +29,11 @@ QRegion maskOf(const QPainterPath& shape)
     return QRegion(QBitmap::fromImage(coverage.createAlphaMask(Qt::ThresholdAlphaDither))).translated(bounds.topLeft());
 }
 
+QRegion maskOf(const QRect& rect, int radius)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(rect, radius, radius);
+    return maskOf(shape);
+}
+
 } // namespace ol

@@ -4,6 +4,7 @@
 #include <QRegion>
 
 class QPainterPath;
+class QRect;
 class QPalette;
 
 namespace ol {
@@ -13,5 +14,7 @@ QColor popupBorderColor(const QPalette& palette);
 
 /// The pixels that the shape covers at least by half: what a window is cut to where it cannot be translucent.
 QRegion maskOf(const QPainterPath& shape);
+/// The same for a rectangle with round corners.
+QRegion maskOf(const QRect& rect, int radius);
 
 } // namespace ol

@@ -60,6 +60,7 @@ inline constexpr int CardRadius = 10;
 inline constexpr int CardPadding = 20;
 inline constexpr int RowHeight = 24;
 inline constexpr int RowRadius = 4;
+inline constexpr int PopupRadius = 8; ///< Menus, and lists that drop down.
 inline constexpr int ToolbarHeight = 44;
 inline constexpr int FooterHeight = 32;
 inline constexpr int WidgetPanelWidth = 280;

@@ -3,6 +3,7 @@
 #include "core_ui/controllers/OLWindowController.h"
 #include "core_ui/controls/OLMouseDownComboBox.h"
 #include "core_ui/layout/Layout.h"
+#include "core_ui/theme/Popups.h"
 #include "core_ui/windows/OLWindow.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/OLOSActivityManager.h"
@@ -20,7 +21,8 @@ namespace ol {
 
 namespace {
 
-constexpr int BorderWidth = 1;
+/// Between the rounded edge and the rows, as in a combo box's list.
+constexpr int FrameInset = Gap::Tiny;
 
 /// The keyboard stays in the field throughout, so the user can always go on typing. Once a row is selected, the
 /// field's arrow, Return and Delete keys work the list.
@@ -72,6 +74,7 @@ private:
     const QPointer<QWidget> m_remoteControlView;
 
     QPointer<RecentPartnerList> m_list;
+    QPointer<OLColoredView> m_frame;
     Observable<bool> m_showsFilteredList;
     OutsideClickMonitor m_clickMonitor;
 };
@@ -86,7 +89,11 @@ OLWindow* OLMRUPanelController::createWindow()
 QWidget* OLMRUPanelController::loadWindow()
 {
     m_list = new RecentPartnerList(m_accountPictureLoaderFactory);
-    return ui::Column{ui::grow(m_list.get())}.margins(BorderWidth).background(ColorRole::Border);
+    m_frame = ui::Column{ui::grow(m_list.get())}
+                  .margins(FrameInset)
+                  .background(ColorRole::Surface)
+                  .radius(Metric::PopupRadius);
+    return m_frame;
 }
 
 void OLMRUPanelController::windowDidLoad()
@@ -196,6 +203,8 @@ void OLMRUPanelController::openMRU()
     for (QWidget* holder = m_comboBox->parentWidget(); holder; holder = holder->parentWidget())
         holder->installEventFilter(this);
 
+    // Drawn as a menu is, in the colours of the theme that holds now.
+    m_frame->setBorderColor(popupBorderColor(m_frame->palette()));
     adjustMRUPanelHeight();
     host->addChildWindow(window());
     window()->orderFront();
@@ -224,11 +233,12 @@ void OLMRUPanelController::closeMRU()
 void OLMRUPanelController::adjustMRUPanelHeight()
 {
     const QPoint corner = m_comboBox->mapToGlobal(QPoint(0, m_comboBox->height()));
-    const int room = m_comboBox->screen()->availableGeometry().bottom() + 1 - corner.y() - 2 * BorderWidth;
+    const int room = m_comboBox->screen()->availableGeometry().bottom() + 1 - corner.y() - 2 * FrameInset;
     const int rows = std::min(m_list->items.count(), std::max(1, room / RecentPartnerList::RowHeight));
 
-    window()->setFixedSize(m_comboBox->width(), rows * RecentPartnerList::RowHeight + 2 * BorderWidth);
+    window()->setFixedSize(m_comboBox->width(), rows * RecentPartnerList::RowHeight + 2 * FrameInset);
     window()->move(corner);
+    window()->setMask(maskOf(window()->rect(), Metric::PopupRadius));
 }
 
 void OLMRUPanelController::controlTextDidChange(const QString& text)

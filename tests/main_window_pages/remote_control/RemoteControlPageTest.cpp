@@ -205,12 +205,13 @@ TEST_F(RemoteControlPageTest, ThePanelHangsBelowTheFieldAndStaysOnScreen)
     openList();
     const QWidget* panel = list()->window();
     const auto belowField = [&] { return box->mapToGlobal(QPoint(0, box->height())); };
-    EXPECT_EQ(panel->geometry(), QRect(belowField(), QSize(box->width(), 80)));
+    // Two rows and the rounded frame round them.
+    EXPECT_EQ(panel->geometry(), QRect(belowField(), QSize(box->width(), 86)));
 
     window->move(window->pos() + QPoint(30, 20));
     window->resize(window->width() + 40, window->height());
     settle();
-    EXPECT_EQ(panel->geometry(), QRect(belowField(), QSize(box->width(), 80)));
+    EXPECT_EQ(panel->geometry(), QRect(belowField(), QSize(box->width(), 86)));
 
     pages->dialer->recentPartners.set(QList<OLMRURemoteControlItem>(100, {.name = u"PC"_s}));
     settle();

@@ -12,7 +12,7 @@ inline constexpr int fieldPadding = 8;
 inline constexpr int fieldButtonWidth = 26;
 inline constexpr int splitButtonWidth = 22;
 inline constexpr int indicatorSize = 16;
-inline constexpr int popupRadius = 8;
+inline constexpr int popupRadius = Metric::PopupRadius;
 
 inline bool isEnabled(const QStyleOption& option)
 {

@@ -6,6 +6,8 @@
 #include "core_ui/theme/style/Painting.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
 #include <QPushButton>
 
 namespace ol {
@@ -39,6 +41,24 @@ Option inked(Option option, ColorRole role)
     for (const auto textRole : {QPalette::WindowText, QPalette::ButtonText})
         option.palette.setColor(textRole, ink);
     return option;
+}
+
+/// Cuts a list that pops up to a menu's rounded shape, as its size changes.
+class PopupCorners : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && widget->windowType() == Qt::Popup)
+            widget->setMask(maskOf(widget->rect(), popupRadius));
+        return false;
+    }
+};
+
+PopupCorners& popupCorners()
+{
+    static PopupCorners filter;
+    return filter;
 }
 
 } // namespace
@@ -268,6 +288,9 @@ void Style::polish(QWidget* widget)
     QProxyStyle::polish(widget);
     if (const auto* view = qobject_cast<QAbstractItemView*>(widget))
         view->viewport()->setAttribute(Qt::WA_Hover);
+    // A combo box's list, or a completer's, is a window of its own: whichever pops up is rounded.
+    if (qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QComboBox*>(widget->parentWidget()))
+        widget->installEventFilter(&popupCorners());
 }
 
 } // namespace ol

@@ -1,3 +1,4 @@
+#include "core_ui/theme/Popups.h"
 #include "core_ui/theme/style/Painting.h"
 #include "core_ui/theme/style/Style.h"
 
@@ -48,12 +49,14 @@ void Style::drawLineEdit(const QStyleOption& option, QPainter& painter, const QW
 
 void Style::drawFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget)
 {
-    const QColor border = colorOf(ColorRole::Border, option);
-    // Such as a combo box's list, which cannot have round corners.
+    // Such as a combo box's list: a popup, drawn as a menu is, whose corners polish() masks.
     if (widget && widget->windowType() == Qt::Popup) {
-        painter.fillRect(option.rect, border);
-        return painter.fillRect(option.rect.adjusted(1, 1, -1, -1), option.palette.base());
+        const QColor popupBorder = popupBorderColor(option.palette);
+        painter.fillRect(option.rect, popupBorder);
+        return Theme::drawPanel(painter, option.rect, popupRadius, option.palette.base().color(), popupBorder);
     }
+
+    const QColor border = colorOf(ColorRole::Border, option);
 
     const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
     const bool filled = area && area->viewport()->autoFillBackground();

@@ -5,7 +5,6 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QPainterPath>
 #include <QToolButton>
 
 namespace ol {
@@ -16,13 +15,6 @@ namespace {
 
 constexpr int itemPadding = 4;
 constexpr int focusPadding = 4;
-
-QRegion roundedRegion(const QRect& rect, int radius)
-{
-    QPainterPath shape;
-    shape.addRoundedRect(rect, radius, radius);
-    return maskOf(shape);
-}
 
 QSize controlSize(int width, int contentHeight)
 {
@@ -134,7 +126,7 @@ int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* 
     case SH_ToolTip_Mask:
         if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returnData);
             mask && option && !option->rect.isEmpty()) {
-            mask->region = roundedRegion(option->rect, hint == SH_Menu_Mask ? popupRadius : Metric::RowRadius);
+            mask->region = maskOf(option->rect, hint == SH_Menu_Mask ? popupRadius : Metric::RowRadius);
             return 1;
         }
         return 0;
