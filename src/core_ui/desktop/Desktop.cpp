@@ -2,6 +2,8 @@
 
 #include "core_ui/desktop/SystemDesktop.h"
 
+#include <QCoreApplication>
+
 namespace ol {
 
 namespace {

@@ -87,7 +87,7 @@ void placeInTabOrder(QWidget* view)
     const auto part = [](QWidget* widget) { return readingPosition(widget).value(0); };
     for (qsizetype index = 1; index < stops.size(); ++index) {
         if (part(stops[index]) < part(stops[index - 1])) {
-            std::ranges::rotate(stops, stops.begin() + index);
+            std::rotate(stops.begin(), stops.begin() + index, stops.end());
             break;
         }
     }
