@@ -23,8 +23,9 @@ auto stackingOrder(const QWidget* window)
     int depth = 0;
     for (const QWidget* parent = window->parentWidget(); parent; parent = parent->parentWidget())
         ++depth;
-    return std::tuple(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip, !numbered,
-                      window->isModal(), depth, numbered ? numbered->windowNumber() : window->x());
+    return std::tuple(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip,
+                      window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !numbered, window->isModal(), depth,
+                      numbered ? numbered->windowNumber() : window->x());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core_ui/controls/OLColoredView.h"
 #include "core_ui/controls/OLLabel.h"
 
+#include <QTextDocument>
+
 using namespace Qt::StringLiterals;
 
 namespace ol::ui {
@@ -12,6 +14,8 @@ namespace {
 constexpr int ComboBoxCharacters = 12;
 // A button never shrinks below its title, which may be a name from outside.
 constexpr int WidestButtonTitle = 720;
+// With the border, this starts a text area's text as far in as a line edit's.
+constexpr int TextAreaMargin = 6;
 
 QString buttonText(const QString& title)
 {
@@ -196,6 +200,7 @@ QLineEdit* searchField(const QString& placeholder)
 QPlainTextEdit* textArea(const QString& placeholder)
 {
     auto* area = new QPlainTextEdit;
+    area->document()->setDocumentMargin(TextAreaMargin);
     area->setPlaceholderText(placeholder);
     area->setTabChangesFocus(true);
     return named(area, placeholder);

@@ -77,9 +77,11 @@ void completeForStockWidgets(QPalette& palette)
     palette.setColor(QPalette::Highlight, Theme::mix(surface, Theme::color(ColorRole::Accent, palette), 0.35));
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, text);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText,
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText,
                             QPalette::PlaceholderText, QPalette::Link})
         palette.setColor(QPalette::Disabled, role, disabledText);
+    // What was written in a field that is now disabled still reads as text, not as a placeholder.
+    palette.setColor(QPalette::Disabled, QPalette::Text, Theme::color(ColorRole::SecondaryText, palette));
 }
 
 } // namespace

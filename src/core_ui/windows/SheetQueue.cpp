@@ -70,6 +70,8 @@ void SheetQueue::showNext()
     Q_EMIT m_parent->willBeginSheet();
     if (m_shown != entry.window)
         return;
+    // A sheet is part of its parent, and looks it, light or dark.
+    entry.window->setAttribute(Qt::WA_WindowPropagation);
     entry.window->beginModality(m_parent);
     entry.window->makeKeyAndOrderFront();
 }

@@ -91,7 +91,7 @@ QWidget* OLRSWebViewWindowController::loadWindow()
     window()->setTitle(IDS_RS_WINDOW_TITLE);
     m_view = std::make_unique<ui::OLRSWebViewWindow>();
     // The host's pages are made for a light ground.
-    Theme::setAppearance(m_view->root, Appearance::Light);
+    Theme::setAppearance(window(), Appearance::Light);
     webViewController()->setWebView(m_view->webView);
     return m_view->root;
 }

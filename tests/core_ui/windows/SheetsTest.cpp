@@ -1,3 +1,4 @@
+#include "core_ui/theme/Theme.h"
 #include "core_ui/windows/Application.h"
 #include "tests/core_ui/windows/WindowProbes.h"
 #include "tests/support/UiTest.h"
@@ -77,6 +78,20 @@ TEST_F(SheetTest, KeepsTheFocusThatItWasLoadedWith)
     parent->window()->olBeginSheet(sheet);
     settle();
     EXPECT_EQ(sheet->window()->focusWidget(), sheet->ui->cancel);
+}
+
+TEST_F(SheetTest, TakesTheAppearanceOfItsParentUntilItEnds)
+{
+    const auto parent = probes::shownWindow();
+    const auto sheet = make<probes::Dialog>();
+    const Appearance forced =
+        Theme::appearanceOf(parent->window()) == Appearance::Dark ? Appearance::Light : Appearance::Dark;
+    Theme::setAppearance(parent->window(), forced);
+    parent->window()->olBeginSheet(sheet);
+    EXPECT_EQ(Theme::appearanceOf(sheet->window()), forced);
+
+    sheet->ui->ok->click();
+    EXPECT_NE(Theme::appearanceOf(sheet->window()), forced);
 }
 
 TEST_F(SheetTest, BlockingSheetSitsOnAModalWindow)

@@ -30,7 +30,7 @@ int degreesFromDown(Qt::ArrowType direction)
 
 QColor inkOf(ColorRole role, const QStyleOption& option)
 {
-    return isEnabled(option) ? colorOf(role, option) : option.palette.color(QPalette::Disabled, QPalette::Text);
+    return isEnabled(option) ? colorOf(role, option) : option.palette.color(QPalette::Disabled, QPalette::WindowText);
 }
 
 QColor veil(const QStyleOption& option, double opacity)

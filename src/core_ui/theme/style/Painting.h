@@ -9,6 +9,8 @@
 namespace ol::painting {
 
 inline constexpr int fieldPadding = 8;
+/// How far a line edit keeps its text inside the rectangle that `SE_LineEditContents` gives it.
+inline constexpr int lineEditMargin = 2;
 inline constexpr int fieldButtonWidth = 26;
 inline constexpr int splitButtonWidth = 22;
 inline constexpr int indicatorSize = 16;

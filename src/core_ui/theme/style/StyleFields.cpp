@@ -109,8 +109,8 @@ QRect Style::comboBoxRect(const QStyleOptionComboBox& option, SubControl part)
     case SC_ComboBoxArrow:
         return buttonColumn(option.rect);
     case SC_ComboBoxEditField:
-        // A line edit keeps a margin of its own, and a label a smaller one.
-        return option.rect.adjusted(fieldPadding + (option.editable ? 0 : 1), 2, -fieldButtonWidth, -2);
+        // Either's text starts as far in as a field's: a line edit's at its edge, a label's one pixel inside.
+        return option.rect.adjusted(fieldPadding + (option.editable ? lineEditMargin : 1), 2, -fieldButtonWidth, -2);
     default:
         return option.rect;
     }
@@ -127,7 +127,8 @@ QRect Style::spinBoxRect(const QStyleOptionSpinBox& option, SubControl part)
     case SC_SpinBoxDown:
         return hasButtons ? buttons.adjusted(0, half, 0, 0) : QRect();
     case SC_SpinBoxEditField:
-        return option.rect.adjusted(fieldPadding, 2, hasButtons ? -fieldButtonWidth : -fieldPadding, -2);
+        return option.rect.adjusted(fieldPadding + lineEditMargin, 2, hasButtons ? -fieldButtonWidth : -fieldPadding,
+                                    -2);
     default:
         return option.rect;
     }

@@ -200,7 +200,8 @@ QRect Style::subElementRect(SubElement element, const QStyleOption* option, cons
     case SE_LineEditContents:
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)
             return option->rect.adjusted(fieldPadding, 1, -fieldPadding, -1);
-        break;
+        // Without a frame, the text starts at the edge, in line with a label above it.
+        return option->rect.adjusted(-lineEditMargin, 0, lineEditMargin, 0);
     case SE_ProgressBarGroove:
     case SE_ProgressBarContents:
     case SE_ProgressBarLabel:

@@ -40,11 +40,7 @@ protected:
 private:
     void showAsField(bool isField)
     {
-        // A line edit keeps its text two pixels in from its edge, so without a frame it would stand out of line
-        // with the captions above.
-        constexpr int lineEditMargin = 2;
         setFrame(isField);
-        setTextMargins(isField ? 0 : -lineEditMargin, 0, 0, 0);
         Theme::setTextRole(this, isField ? ColorRole::Text : ColorRole::SecondaryText);
     }
 };
