@@ -124,8 +124,6 @@ int runSampleProgram(int argc, char** argv, const EditionLauncher& launchEdition
         useOffscreenPlatform();
     qInstallMessageHandler(reportDisplayFailure);
     int qtArgumentCount = 1;
-    // The web engine, which is a plugin loaded later, draws web pages only in contexts shared from the start.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(qtArgumentCount, argv);
     qInstallMessageHandler(printUnlessOffscreenWarning);
 
