@@ -8,7 +8,8 @@ function(ol_sources variable folder)
 endfunction()
 
 # ol_add_library(<target> [NO_WIDGETS] SOURCES <file>... LIBRARIES <library>...)
-# A static library, or an interface library where there is nothing to compile.
+# A static library (shared in the sanitised build, whose every test program would otherwise carry its own
+# instrumented copy of everything below it), or an interface library where there is nothing to compile.
 function(ol_add_library target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "NO_WIDGETS" "" "SOURCES;LIBRARIES")
     if(NOT arg_SOURCES MATCHES "\\.cpp(;|$)")
@@ -16,7 +17,7 @@ function(ol_add_library target)
         target_link_libraries(${target} INTERFACE ${arg_LIBRARIES})
         return()
     endif()
-    add_library(${target} STATIC ${arg_SOURCES})
+    add_library(${target} ${OL_LIBRARY_TYPE} ${arg_SOURCES})
     target_link_libraries(${target} PUBLIC ${arg_LIBRARIES})
     if(NOT arg_NO_WIDGETS)
         target_precompile_headers(${target} REUSE_FROM ol_pch)

@@ -19,7 +19,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         "$<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized;-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow>")
 endif()
 
+set(OL_LIBRARY_TYPE STATIC)
 if(OL_SANITIZE)
+    set(OL_LIBRARY_TYPE SHARED)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     # Qt compares empty lists with memcmp(nullptr, nullptr, 0).
     add_compile_options(-fno-sanitize=nonnull-attribute)
