@@ -16,27 +16,6 @@ namespace {
 const QString iconFamily = QStringLiteral("Material Icons");
 constexpr int em = 512;
 
-/// The font spells each glyph's name as a ligature, so shaping the name through the font database finds the glyph
-/// wherever the font is installed. This is the fallback: the database may hold the face as a compressed web font,
-/// which takes longer to open than a whole window takes to build.
-QPainterPath shapedOutline(const QString& name)
-{
-    QFont font(iconFamily);
-    font.setPixelSize(em);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoFontMerging);
-
-    QTextLayout layout(name, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.size() != 1 || runs[0].glyphIndexes().size() != 1 || runs[0].rawFont().familyName() != iconFamily)
-        return {};
-    return runs[0].rawFont().pathForGlyph(runs[0].glyphIndexes().constFirst());
-}
-
 /// The TrueType file of the icon font, which opens quickly; empty if only other forms of it are installed.
 QString trueTypeFile()
 {
@@ -174,12 +153,8 @@ private:
     QHash<QString, quint32> m_ligatures;
 };
 
-QPainterPath shape(const QString& name)
+QPainterPath inUnitSquare(const QPainterPath& outline)
 {
-    if (name.size() < 2)
-        return {};
-    const IconFont& font = IconFont::shared();
-    const QPainterPath outline = font.isLoaded() ? font.outline(name) : shapedOutline(name);
     return QTransform::fromScale(1.0 / em, 1.0 / em).map(outline.translated(0, em));
 }
 
@@ -189,9 +164,33 @@ QPainterPath glyphOutline(const QString& name)
 {
     static QHash<QString, QPainterPath> outlines;
     auto found = outlines.constFind(name);
-    if (found == outlines.cend())
-        found = outlines.insert(name, shape(name));
+    if (found == outlines.cend()) {
+        const IconFont& font = IconFont::shared();
+        found = outlines.insert(name, font.isLoaded() ? inUnitSquare(font.outline(name)) : shapedGlyphOutline(name));
+    }
     return *found;
+}
+
+// The font spells each glyph's name as a ligature. The font database may hold the face as a compressed web font,
+// which takes longer to open than a whole window takes to build.
+QPainterPath shapedGlyphOutline(const QString& name)
+{
+    if (name.size() < 2)
+        return {};
+    QFont font(iconFamily);
+    font.setPixelSize(em);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoFontMerging);
+
+    QTextLayout layout(name, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs[0].glyphIndexes().size() != 1 || runs[0].rawFont().familyName() != iconFamily)
+        return {};
+    return inUnitSquare(runs[0].rawFont().pathForGlyph(runs[0].glyphIndexes().constFirst()));
 }
 
 } // namespace ol

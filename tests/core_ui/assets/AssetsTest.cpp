@@ -5,11 +5,8 @@
 #include "core_ui/theme/Theme.h"
 #include "foundation/Strings.h"
 
-#include <QGlyphRun>
 #include <QPushButton>
-#include <QRawFont>
 #include <QSvgRenderer>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -53,26 +50,20 @@ TEST(Assets, OnlyAWholeGlyphNameIsAnIcon)
         EXPECT_FALSE(hasIcon(name)) << name.toStdString();
 }
 
-// The outlines are read from the font's file; the font database's shaping of the same name must agree with them.
+// The outlines are read from the font's file; the font database's shaping of each name must agree with them.
 TEST(Assets, AGlyphIsTheOneThatTheFontSpellsWithItsName)
 {
     for (const QString& name : {u"refresh"_s, u"desktop_access_disabled"_s, u"3d_rotation"_s, u"zoom_out_map"_s}) {
         SCOPED_TRACE(name.toStdString());
-        QFont font(u"Material Icons"_s);
-        font.setPixelSize(512);
-        font.setStyleStrategy(QFont::NoFontMerging);
-        QTextLayout layout(name, font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        const QList<QGlyphRun> runs = layout.glyphRuns();
-        ASSERT_EQ(runs.size(), 1);
-        ASSERT_EQ(runs[0].glyphIndexes().size(), 1);
-        const QPainterPath shaped = runs[0].rawFont().pathForGlyph(runs[0].glyphIndexes()[0]).translated(0, 512);
-        const QPainterPath outline = QTransform::fromScale(512, 512).map(glyphOutline(name));
-        EXPECT_EQ(outline.elementCount(), shaped.elementCount());
-        EXPECT_EQ(outline.boundingRect().toRect(), shaped.boundingRect().toRect());
+        const QPainterPath read = glyphOutline(name);
+        const QPainterPath shaped = shapedGlyphOutline(name);
+        ASSERT_GT(read.elementCount(), 4);
+        EXPECT_EQ(read.elementCount(), shaped.elementCount());
+        EXPECT_EQ((read.boundingRect().topLeft() * 512).toPoint(), (shaped.boundingRect().topLeft() * 512).toPoint());
+        EXPECT_EQ((read.boundingRect().size() * 512).toSize(), (shaped.boundingRect().size() * 512).toSize());
     }
+    for (const QString& name : {u"refreshh"_s, u"a"_s})
+        EXPECT_TRUE(shapedGlyphOutline(name).isEmpty()) << name.toStdString();
 }
 
 TEST(Assets, AnIconTakesTheColoursOfWhatItIsPaintedOn)
