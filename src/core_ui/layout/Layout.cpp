@@ -26,13 +26,22 @@ BoxLayout& layoutOf(QWidget* box)
     return *layout;
 }
 
+/// Takes its content into the scroll view only when it is first shown. Taking it measures the content at the
+/// view's size, which is no more than a guess until the window has been laid out; so a page that is built and
+/// never shown costs no layout, and one that is shown is measured once, at its real width.
 class ScrollArea : public QScrollArea {
 public:
+    explicit ScrollArea(QWidget* content)
+        : m_content(content)
+    {
+        content->setParent(viewport());
+    }
+
     QSize sizeHint() const override
     {
-        const int width = widget()->sizeHint().width();
+        const int width = m_content->sizeHint().width();
         const int height =
-            widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : widget()->sizeHint().height();
+            m_content->hasHeightForWidth() ? m_content->heightForWidth(width) : m_content->sizeHint().height();
         if (height <= TallestScrollHint)
             return {width, height};
         return {width + verticalScrollBar()->sizeHint().width(), TallestScrollHint};
@@ -40,17 +49,22 @@ public:
 
     QSize minimumSizeHint() const override
     {
-        return {widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width(),
+        return {m_content->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width(),
                 QScrollArea::minimumSizeHint().height()};
     }
 
 protected:
     bool event(QEvent* event) override
     {
+        if (event->type() == QEvent::Show && !widget())
+            setWidget(m_content);
         if (event->type() == QEvent::LayoutRequest)
             updateGeometry();
         return QScrollArea::event(event);
     }
+
+private:
+    QWidget* m_content;
 };
 
 class HairlineHandle : public QSplitterHandle {
@@ -232,13 +246,12 @@ Stack::Stack(Items items)
 }
 
 Scroll::Scroll(QWidget* content)
-    : Arrangement(new ScrollArea)
+    : Arrangement(new ScrollArea(content))
 {
     QScrollArea* area = widget();
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
-    area->setWidget(content);
     area->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
 }
