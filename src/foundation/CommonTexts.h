@@ -48,6 +48,9 @@ OL_TEXT(IDS_PREFERENCES, "Preferences");
 OL_TEXT(IDS_SEARCH, "Search");
 OL_TEXT(IDS_YOUR_ID, "Identifier");
 
+// Settings
+OL_TEXT(IDS_SETTINGS_ENFORCED, "Your administrator manages these settings.");
+
 // Access control
 OL_TEXT(IDS_ACCESS_ACCESSCONTROL_CAPTION, "Waiting for permission");
 OL_TEXT(IDS_ACCESS_ACCESSCONTROL_CAPTION_CONFIRMATION, "Permission not given");

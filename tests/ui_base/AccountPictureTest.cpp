@@ -1,62 +1,71 @@
 #include "sample_host/ui_base/SampleAccountPictures.h"
+#include "tests/support/HeldPictures.h"
 #include "tests/support/UiTest.h"
 #include "ui_base/pictures/AccountPictureHolder.h"
 
 namespace ol::test {
 namespace {
 
-/// Answers when the test says so.
-struct HeldPictures : OLAccountPictureLoaderFactory,
-                      OLAccountPictureLoader,
-                      std::enable_shared_from_this<HeldPictures> {
-    std::shared_ptr<OLAccountPictureLoader> newAccountPictureLoader() override { return shared_from_this(); }
-    std::optional<QUrl> accountPictureFileURLWithAccountId(quint64, const std::optional<QString>&, int) override
-    {
-        return {};
-    }
-    void loadAccountPictureWithAccountId(quint64, const std::optional<QString>&, int, ReturnCallback callback) override
-    {
-        requests << callback;
-    }
-
-    QList<ReturnCallback> requests;
-};
-
 using AccountPictureTest = UiTest;
 
-TEST_F(AccountPictureTest, ALatePictureIsKeptButNotShownForSomeoneElse)
+TEST_F(AccountPictureTest, EveryLoadAsksAgainSoThatAChangedPictureShows)
 {
     const auto pictures = std::make_shared<HeldPictures>();
-    const QImage first = sample::accountPicture(1, 32);
-    const QImage second = sample::accountPicture(2, 32);
+    const QImage before = sample::accountPicture(1, 32);
+    const QImage after = sample::accountPicture(8, 32);
     AccountPictureHolder holder(pictures, 32);
 
-    holder.load(1, {});
-    holder.load(2, {});
-    pictures->requests[1]({second});
-    pictures->requests[0]({first});
-    EXPECT_EQ(holder.picture.get(), second);
+    holder.load(1, u"https://pictures.example.com/"_s);
+    pictures->requests[0].answer({before});
+    holder.load(1, u"https://pictures.example.com/"_s);
+    ASSERT_EQ(pictures->requests.size(), 2);
+    EXPECT_EQ(pictures->requests[1].baseURL, u"https://pictures.example.com/"_s);
+    EXPECT_EQ(holder.picture.get(), before) << "the same person's picture stays while it loads again";
+    pictures->requests[1].answer({after});
+    EXPECT_EQ(holder.picture.get(), after);
 
-    holder.load(1, {});
-    EXPECT_EQ(holder.picture.get(), first);
-    holder.clear();
-    EXPECT_TRUE(holder.picture.get().isNull());
-    EXPECT_EQ(pictures->requests.size(), 2);
+    holder.load(2, std::nullopt);
+    EXPECT_TRUE(holder.picture.get().isNull()) << "someone else's picture never stands in";
 }
 
-TEST_F(AccountPictureTest, AsksOnceForEachAddressAndIgnoresAnswersAfterItsEnd)
+TEST_F(AccountPictureTest, DropsAnAnswerThatComesTooLate)
+{
+    const QImage first = sample::accountPicture(1, 32);
+    const QImage second = sample::accountPicture(2, 32);
+    struct Case {
+        const char* name;
+        QList<quint64> loads;
+        QList<int> answerOrder;
+        QImage shown;
+    };
+    const Case cases[] = {
+        {"for an account shown earlier", {1, 2}, {1, 0}, second},
+        {"for an account shown before nobody", {1, 0}, {0}, {}},
+        {"for an account shown before nobody and again", {1, 0, 1}, {0}, {}},
+        {"overtaken by a later answer for the same account", {1, 1}, {1, 0}, second},
+        {"after an earlier answer for the same account", {1, 1}, {0, 1}, second},
+    };
+    for (const Case& c : cases) {
+        const auto pictures = std::make_shared<HeldPictures>();
+        AccountPictureHolder holder(pictures, 32);
+        for (const quint64 accountId : c.loads)
+            holder.load(accountId, std::nullopt);
+        const QImage answers[] = {first, second};
+        for (const int request : c.answerOrder)
+            pictures->requests[request].answer({answers[request]});
+        EXPECT_EQ(holder.picture.get(), c.shown) << c.name;
+    }
+}
+
+TEST_F(AccountPictureTest, IgnoresAnswersAfterItsEnd)
 {
     const auto pictures = std::make_shared<HeldPictures>();
     {
         AccountPictureHolder holder(pictures, 32);
-        holder.load(1, u"old"_s);
-        holder.load(1, u"old"_s);
-        pictures->requests[0]({});
-        holder.load(1, u"old"_s);
-        holder.load(1, u"new"_s);
+        holder.load(1, std::nullopt);
     }
-    ASSERT_EQ(pictures->requests.size(), 2);
-    pictures->requests[1]({sample::accountPicture(1, 32)});
+    ASSERT_EQ(pictures->requests.size(), 1);
+    pictures->requests[0].answer({sample::accountPicture(1, 32)});
 }
 
 } // namespace

@@ -15,6 +15,12 @@ void showSignedIn(Stage& stage)
     showPages(stage, OLMainWindowTabIdentifierAccount);
 }
 
+/// A host that has no pictures, or a load that failed: each person shows the default picture.
+void showWithoutPictures(Stage& stage)
+{
+    showPages(stage, OLMainWindowTabIdentifierAccount, make<SamplePages>(), {.accountPictureLoaderFactory = nullptr});
+}
+
 void showServiceCase(Stage& stage)
 {
     const auto window = showPages(stage, OLMainWindowTabIdentifierAccount);
@@ -26,6 +32,7 @@ void showServiceCase(Stage& stage)
 const Scenes scenes{
     {u"main_window_pages/account"_s, showSignedIn},
     {u"main_window_pages/account/service_case"_s, showServiceCase},
+    {u"main_window_pages/account/without_pictures"_s, showWithoutPictures},
 };
 
 } // namespace

@@ -11,6 +11,7 @@ struct OLPreferencesAutoUpdateWindow {
     static constexpr int width = 460;
     static constexpr int minutesInAWeek = 7 * 24 * 60;
 
+    QLabel* enforcedNote = note(L10nGlobal::IDS_SETTINGS_ENFORCED);
     QComboBox* updateMode = comboBox();
     QComboBox* updateChannel = comboBox();
     QComboBox* updateCheckInterval = comboBox();
@@ -23,7 +24,7 @@ struct OLPreferencesAutoUpdateWindow {
     QPushButton* okButton = accentButton(L10nGlobal::IDS_OK);
 
     QWidget* root = Page{
-        title(L10nGlobal::IDS_AUTOUPDATE_TITLE),
+        Column{title(L10nGlobal::IDS_AUTOUPDATE_TITLE), enforcedNote}.gap(Gap::Tiny),
         Form{
             {L10nGlobal::IDS_AUTOUPDATE_MODE, updateMode},
             Grid(2, {Form{{L10nGlobal::IDS_AUTOUPDATE_CHANNEL, updateChannel}},

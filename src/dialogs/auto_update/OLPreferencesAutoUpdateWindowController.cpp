@@ -52,6 +52,10 @@ void OLPreferencesAutoUpdateWindowController::windowDidLoad()
     bindPopUp(m_view->updateChannel, settings.updateChannels, settings.updateChannel, settings.updateChannelEnabled);
     bindPopUp(m_view->updateCheckInterval, settings.updateCheckIntervals, settings.updateCheckInterval,
               settings.updateCheckIntervalEnabled);
+    bindVisible(m_view->enforcedNote, [&settings] {
+        return !settings.updateModeEnabled() || !settings.updateChannelEnabled()
+               || !settings.updateCheckIntervalEnabled();
+    });
 
     bindValue(m_view->timeUntilIdle,
               {[&settings] { return int(settings.timeUntilIdle.get().count()); },

@@ -6,7 +6,7 @@ namespace ol::L10nGlobal {
 
 OL_TEXT(IDS_LICENSE_REMOTE_ACCESS, "Remote access");
 OL_TEXT(IDS_REMOTEACCESS_COMPUTERS, "Your computers");
-OL_TEXT(IDS_REMOTEACCESS_INTRODUCTION_P1, "Work on any of your computers that runs %1.");
+OL_TEXT(IDS_REMOTEACCESS_INTRODUCTION_P1, "Work on any of your computers that run %1.");
 OL_TEXT(IDS_REMOTEACCESS_EMPTY, "No computers yet. Add one to reach it from here.");
 OL_TEXT(IDS_REMOTEACCESS_ADD_COMPUTER, "Add a computer");
 OL_TEXT(IDS_REMOTEACCESS_FROM_PARTNER_LIST, "From my partner list");

@@ -6,24 +6,32 @@
 #include "foundation/Strings.h"
 #include "main_window_pages/vantor/VantorPageTexts.h"
 
+#include <QUrl>
+
 namespace ol::ui {
 
 struct OLMainWindowVantorView {
-    /// A paragraph that ends in a link, and emits `linkActivated` for it.
-    static QLabel* linkedParagraph(const QString& text, const QString& linkTitle)
+    explicit OLMainWindowVantorView(const QUrl& videoAddress)
+        : infoTextField(linkedParagraph(L10nGlobal::IDS_TABPAGE_VANTOR_INFO_TEXT,
+                                        L10nGlobal::IDS_TABPAGE_VANTOR_VIDEO_LINK_LABEL, videoAddress))
+    {
+    }
+
+    /// A paragraph that ends in a link to `address`, which is what copying the link gives. Activating the link
+    /// emits `linkActivated`.
+    static QLabel* linkedParagraph(const QString& text, const QString& linkTitle, const QUrl& address)
     {
         auto* label = new QLabel;
         label->setTextFormat(Qt::RichText);
-        label->setText(uR"(%1 <a href="#" style="text-decoration: none">%2</a>)"_s.arg(text.toHtmlEscaped(),
-                                                                                       linkTitle.toHtmlEscaped()));
+        label->setText(uR"(%1 <a href="%2" style="text-decoration: none">%3</a>)"_s.arg(
+            text.toHtmlEscaped(), address.toString(QUrl::FullyEncoded).toHtmlEscaped(), linkTitle.toHtmlEscaped()));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
                                        | Qt::LinksAccessibleByKeyboard);
         label->setWordWrap(true);
         return tinted(label, ColorRole::SecondaryText);
     }
 
-    QLabel* infoTextField =
-        linkedParagraph(L10nGlobal::IDS_TABPAGE_VANTOR_INFO_TEXT, L10nGlobal::IDS_TABPAGE_VANTOR_VIDEO_LINK_LABEL);
+    QLabel* infoTextField;
     OLMouseDownComboBox* idComboBox = new OLMouseDownComboBox;
     QPushButton* connectButton = accentButton();
     OLSpinner* progress = spinner();

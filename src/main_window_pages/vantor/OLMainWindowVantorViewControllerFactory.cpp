@@ -21,9 +21,14 @@ namespace {
 
 enum class HelpTopic { Video = 1, Product = 2 };
 
+QUrl helpTopic(HelpTopic topic)
+{
+    return Addresses::current().helpTopic(int(topic));
+}
+
 void openHelpTopic(HelpTopic topic)
 {
-    Desktop::current().openURL(Addresses::current().helpTopic(int(topic)));
+    Desktop::current().openURL(helpTopic(topic));
 }
 
 class OLMainWindowVantorViewController final : public StatusPage {
@@ -61,7 +66,7 @@ private:
 
     QWidget* loadContent() override
     {
-        m_view = std::make_unique<ui::OLMainWindowVantorView>();
+        m_view = std::make_unique<ui::OLMainWindowVantorView>(helpTopic(HelpTopic::Video));
         return m_view->root;
     }
 

@@ -12,7 +12,6 @@ OL_TEXT(IDS_BLACK_WHITE_LIST_HEADER_BLACKLIST, "Blocked");
 OL_TEXT(IDS_BLACK_WHITE_LIST_HEADER_WHITELIST, "Allowed");
 OL_TEXT(IDS_BLACK_WHITE_LIST_EMPTY, "Nobody is on this list. Add a partner or an identifier.");
 OL_TEXT(IDS_BLACK_WHITE_LIST_APPLY_TO_MEETINGS, "Also apply to meetings");
-OL_TEXT(IDS_BLACK_WHITE_LIST_ENFORCED, "Your administrator manages these settings.");
 OL_TEXT(IDS_BLACK_WHITE_LIST_LOGIN_INFOTEXT_BLACKLIST,
         "Sign in to choose whom to block from your computers and contacts.");
 OL_TEXT(IDS_BLACK_WHITE_LIST_LOGIN_INFOTEXT_WHITELIST,

@@ -11,7 +11,7 @@ namespace ol::ui {
 struct OLBlackWhiteListWindow {
     static constexpr int width = 480;
 
-    QLabel* enforcedNote = note(L10nGlobal::IDS_BLACK_WHITE_LIST_ENFORCED);
+    QLabel* enforcedNote = note(L10nGlobal::IDS_SETTINGS_ENFORCED);
     QRadioButton* blackListButton = radioButton(L10nGlobal::IDS_BLACK_WHITE_LIST_USE_BLACKLIST);
     QRadioButton* whiteListButton = radioButton(L10nGlobal::IDS_BLACK_WHITE_LIST_USE_WHITELIST);
     QWidget* listChoice = Column{blackListButton, whiteListButton};

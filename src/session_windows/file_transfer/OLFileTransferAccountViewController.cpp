@@ -6,7 +6,7 @@
 #include "core_ui/controls/OLAccountImageView.h"
 #include "core_ui/layout/Layout.h"
 #include "session_windows/file_transfer/FileTransferTexts.h"
-#include "ui_base/pictures/OLAccountPictureLoader.h"
+#include "ui_base/pictures/AccountPictureHolder.h"
 #include "view_models/session_windows/file_transfer/OLFileTransferAccountViewModel.h"
 
 namespace ol {
@@ -28,30 +28,20 @@ struct OLFileTransferAccountView {
 
 namespace {
 
+constexpr int PictureSize = 64;
+
 class OLFileTransferAccountViewController : public OLViewController, public OLFileTransferAccountDelegate {
 public:
     OLFileTransferAccountViewController(std::shared_ptr<OLFileTransferAccountViewModel> viewModel,
-                                        std::shared_ptr<OLAccountPictureLoader> pictureLoader)
+                                        const std::shared_ptr<OLAccountPictureLoaderFactory>& pictureLoaderFactory)
         : m_viewModel(std::move(viewModel))
-        , m_pictureLoader(std::move(pictureLoader))
+        , m_accountPicture(pictureLoaderFactory, PictureSize)
     {
     }
 
     void updateAccountPictureWithAccountId(quint64 accountId, const std::optional<QString>& accountPictureURL) override
     {
-        constexpr int PictureSize = 64;
-
-        const int request = ++m_latestRequest;
-        if (accountId == 0 || !m_pictureLoader) {
-            m_accountPicture.set({});
-            return;
-        }
-        m_pictureLoader->loadAccountPictureWithAccountId(
-            accountId, accountPictureURL, PictureSize,
-            weakCallback(this, [this, request](const OLAccountPictureLoaderContainer& loaded) {
-                if (request == m_latestRequest)
-                    m_accountPicture.set(loaded.image);
-            }));
+        m_accountPicture.load(accountId, accountPictureURL);
     }
 
 protected:
@@ -71,10 +61,10 @@ protected:
 
     void viewDidLoad() override
     {
-        const auto hasPicture = [this] { return !m_accountPicture().isNull(); };
+        const auto hasPicture = [this] { return !m_accountPicture.picture().isNull(); };
         bindHidden(m_view->computerImage, hasPicture);
         bindVisible(m_view->accountPicture, hasPicture);
-        bind(m_view->accountImage, m_accountPicture, &OLAccountImageView::setImage);
+        bind(m_view->accountImage, m_accountPicture.picture, &OLAccountImageView::setImage);
         bindText(m_view->name, [this] {
             return m_viewModel->displayName().isEmpty() ? m_viewModel->name() : m_viewModel->displayName();
         });
@@ -85,9 +75,7 @@ protected:
 
 private:
     const std::shared_ptr<OLFileTransferAccountViewModel> m_viewModel;
-    const std::shared_ptr<OLAccountPictureLoader> m_pictureLoader;
-    Observable<QImage> m_accountPicture;
-    int m_latestRequest = 0;
+    AccountPictureHolder m_accountPicture;
     std::unique_ptr<ui::OLFileTransferAccountView> m_view;
 };
 
@@ -105,9 +93,7 @@ std::shared_ptr<OLViewController> OLFileTransferAccountViewControllerFactory::ne
 {
     if (!m_viewModel)
         return nullptr;
-    return make<OLFileTransferAccountViewController>(
-        m_viewModel,
-        m_accountPictureLoaderFactory ? m_accountPictureLoaderFactory->newAccountPictureLoader() : nullptr);
+    return make<OLFileTransferAccountViewController>(m_viewModel, m_accountPictureLoaderFactory);
 }
 
 } // namespace ol

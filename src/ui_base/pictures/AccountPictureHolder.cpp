@@ -1,38 +1,38 @@
 #include "ui_base/pictures/AccountPictureHolder.h"
 
-#include "ui_base/pictures/AccountPictureCache.h"
-
 namespace ol {
 
 AccountPictureHolder::AccountPictureHolder(const std::shared_ptr<OLAccountPictureLoaderFactory>& factory, int size)
-    : m_cache(make<AccountPictureCache>(factory, size))
+    : m_loader(factory ? factory->newAccountPictureLoader() : nullptr)
+    , m_size(size)
 {
-    m_connection =
-        QObject::connect(m_cache.get(), &AccountPictureCache::pictureLoaded, m_cache.get(), [this](quint64 accountId) {
-            if (accountId == m_accountId)
-                update();
-        });
-}
-
-AccountPictureHolder::~AccountPictureHolder()
-{
-    QObject::disconnect(m_connection);
 }
 
 void AccountPictureHolder::load(quint64 accountId, const std::optional<QString>& baseURL)
 {
-    m_accountId = accountId;
-    m_baseURL = baseURL;
-    update();
+    const quint64 request = ++m_lastRequest;
+    if (accountId != m_accountId) {
+        m_accountId = accountId;
+        m_firstRequestForAccount = request;
+        if (!picture.get().isNull())
+            picture.set({});
+    }
+    if (accountId == 0 || !m_loader)
+        return;
+
+    m_loader->loadAccountPictureWithAccountId(
+        accountId, baseURL, m_size,
+        weakCallback(m_lifetime.get(),
+                     [this, request](const OLAccountPictureLoaderContainer& result) { show(request, result.image); }));
 }
 
-void AccountPictureHolder::update()
+void AccountPictureHolder::show(quint64 request, const QImage& answer)
 {
-    const QImage current = m_cache->picture(m_accountId, m_baseURL);
-    if (current.cacheKey() != m_shownKey) {
-        m_shownKey = current.cacheKey();
-        picture.set(current);
-    }
+    // An answer for an account shown earlier, or one that a later answer has overtaken, comes too late.
+    if (request < m_firstRequestForAccount || request < m_shownRequest)
+        return;
+    m_shownRequest = request;
+    picture.set(answer);
 }
 
 } // namespace ol

@@ -1,5 +1,7 @@
+#include "dialogs/auto_update/AutoUpdateTexts.h"
 #include "dialogs/auto_update/OLAutoUpdateStatusWindowController.h"
 #include "dialogs/auto_update/OLPreferencesAutoUpdateWindowController.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/NotificationCenter.h"
 #include "sample_host/dialogs/auto_update/SampleAutoUpdateStatusViewModel.h"
 #include "sample_host/ui_base/SampleAutoUpdateSettings.h"
@@ -61,6 +63,26 @@ TEST_F(AutoUpdateTest, RevertKeepsTheDialogOpenAndEscapeDoesNot)
     pressKey(window, Qt::Key_Escape);
     EXPECT_FALSE(settings->preferencesViewModel->isModified());
     EXPECT_TRUE(window->isClosed());
+}
+
+TEST_F(AutoUpdateTest, SaysWhyALockedPopUpIsGrey)
+{
+    OLPreferencesAutoUpdateViewModel& settingsModel = *settings->preferencesViewModel;
+    OLWindow* window = show(make<OLPreferencesAutoUpdateWindowController>(settings));
+    EXPECT_FALSE(shows(window, L10nGlobal::IDS_SETTINGS_ENFORCED));
+
+    const std::pair<Observable<bool>*, QString> popUps[] = {
+        {&settingsModel.updateModeEnabled, L10nGlobal::IDS_AUTOUPDATE_MODE},
+        {&settingsModel.updateChannelEnabled, L10nGlobal::IDS_AUTOUPDATE_CHANNEL},
+        {&settingsModel.updateCheckIntervalEnabled, L10nGlobal::IDS_AUTOUPDATE_INTERVAL},
+    };
+    for (const auto& [enabled, name] : popUps) {
+        enabled->set(false);
+        EXPECT_FALSE(find<QComboBox>(window, name)->isEnabled()) << qUtf8Printable(name);
+        EXPECT_TRUE(shows(window, L10nGlobal::IDS_SETTINGS_ENFORCED)) << qUtf8Printable(name);
+        enabled->set(true);
+        EXPECT_FALSE(shows(window, L10nGlobal::IDS_SETTINGS_ENFORCED)) << qUtf8Printable(name);
+    }
 }
 
 TEST_F(AutoUpdateTest, TheStatusFollowsTheUpdater)

@@ -3,7 +3,9 @@
 #include "foundation/Strings.h"
 #include "main_window_pages/account/AccountPageTexts.h"
 #include "main_window_pages/account/OLMainWindowAccountViewControllerFactory.h"
+#include "sample_host/ui_base/SampleAccountPictures.h"
 #include "tests/main_window_pages/SinglePageTest.h"
+#include "tests/support/HeldPictures.h"
 #include "tests/support/Menus.h"
 #include "view_models/partner_list/notifications/OLPLNotificationCenterViewModel.h"
 
@@ -28,10 +30,17 @@ public:
 class AccountPageTest : public SinglePageTest {
 protected:
     AccountPageTest()
+        : AccountPageTest(nullptr)
+    {
+    }
+
+    /// Pictures come from the sample unless the test holds them.
+    explicit AccountPageTest(std::shared_ptr<HeldPictures> heldPictures)
+        : pictures(std::move(heldPictures))
     {
         show(OLMainWindowAccountViewControllerFactory({
             .viewModel = viewModel,
-            .accountPictureLoaderFactory = services.accountPictureLoaderFactory,
+            .accountPictureLoaderFactory = pictures ? pictures : services.accountPictureLoaderFactory,
             .messageBoxFactory = services.messageBoxFactory,
             .loginMediator = loginMediator,
             .preferencesMediator = preferences,
@@ -45,6 +54,26 @@ protected:
     const OLMainWindowAccountViewModelComposition viewModel = pages->accountViewModelComposition();
     const std::shared_ptr<MockLoginMediator> loginMediator = std::make_shared<testing::StrictMock<MockLoginMediator>>();
     const std::shared_ptr<MockPreferencesMediator> preferences = std::make_shared<MockPreferencesMediator>();
+    const std::shared_ptr<HeldPictures> pictures;
+};
+
+class AccountPagePictureTest : public AccountPageTest {
+protected:
+    AccountPagePictureTest()
+        : AccountPageTest(std::make_shared<HeldPictures>())
+    {
+    }
+
+    QImage shownPicture() const { return find<OLAccountImageView>(page.lock()->view())->account().image; }
+
+    /// The page's own, apart from its notifications' smaller ones.
+    QList<HeldPictures::Request> requests() const
+    {
+        QList<HeldPictures::Request> own;
+        std::copy_if(pictures->requests.cbegin(), pictures->requests.cend(), std::back_inserter(own),
+                     [](const HeldPictures::Request& request) { return request.size == 128; });
+        return own;
+    }
 };
 
 TEST_F(AccountPageTest, TheEntryFollowsTheAccountUntilItSignsOut)
@@ -95,6 +124,34 @@ TEST_F(AccountPageTest, APictureThatArrivesAfterSigningOutIsNotShown)
     delegate->updateAccountPictureWithAccountId(0, std::nullopt);
     settle();
     EXPECT_TRUE(person().image().isNull());
+}
+
+TEST_F(AccountPagePictureTest, LoadsOnEveryUpdateAndDropsWhatComesTooLate)
+{
+    ASSERT_EQ(requests().size(), 1);
+    const quint64 own = requests()[0].accountId;
+    const QImage before = sample::accountPicture(1, 128);
+    const QImage after = sample::accountPicture(2, 128);
+    requests()[0].answer({before});
+    EXPECT_EQ(shownPicture(), before);
+
+    const auto delegate = viewModel.accountDetailViewModel->delegate.lock();
+    delegate->updateAccountPictureWithAccountId(own, std::nullopt);
+    ASSERT_EQ(requests().size(), 2);
+    requests()[1].answer({after});
+    EXPECT_EQ(shownPicture(), after);
+    EXPECT_EQ(person().image(), after);
+
+    delegate->updateAccountPictureWithAccountId(0, std::nullopt);
+    EXPECT_TRUE(shownPicture().isNull());
+    EXPECT_TRUE(person().image().isNull());
+
+    delegate->updateAccountPictureWithAccountId(own, std::nullopt);
+    delegate->updateAccountPictureWithAccountId(own + 1, std::nullopt);
+    requests()[2].answer({before});
+    EXPECT_TRUE(shownPicture().isNull());
+    requests()[3].answer({after});
+    EXPECT_EQ(shownPicture(), after);
 }
 
 TEST_F(AccountPageTest, AnswersItsNotifications)

@@ -59,10 +59,17 @@ TEST_F(VantorPageTest, LosesItsStarWhenSelectedAndOpensItsLinks)
     select();
     EXPECT_EQ(entry().badgeText(), QString());
 
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().contains(QString(IDS_TABPAGE_VANTOR_VIDEO_LINK_LABEL)))
-            Q_EMIT label->linkActivated({});
-    }
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    QLabel* const info = *std::find_if(labels.cbegin(), labels.cend(), [](const QLabel* label) {
+        return label->text().contains(QString(IDS_TABPAGE_VANTOR_VIDEO_LINK_LABEL));
+    });
+    QString activated;
+    QObject::connect(info, &QLabel::linkActivated, [&activated](const QString& link) { activated = link; });
+    focus(info);
+    pressKey(info, Qt::Key_Tab);
+    pressKey(info, Qt::Key_Return);
+    EXPECT_EQ(activated, u"https://www.example.com/help/?topic=1"_s) << "the link carries the video's address";
+
     click(window, IDS_TABPAGE_VANTOR_PRODUCT_LINK_LABEL);
     EXPECT_THAT(desktop->openedURLs, testing::ElementsAre(QUrl(u"https://www.example.com/help/?topic=1"_s),
                                                           QUrl(u"https://www.example.com/help/?topic=2"_s)));

@@ -2,7 +2,7 @@
 #include "partner_list/outline/ItemIcons.h"
 #include "partner_list/outline/OLPLTableCellViews.h"
 #include "tests/partner_list/outline/OutlineFixture.h"
-#include "ui_base/pictures/OLAccountPictureLoader.h"
+#include "tests/support/HeldPictures.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
@@ -31,25 +31,6 @@ std::shared_ptr<OLPLItemViewModel> newItem(OLPLItemType type, const QString& nam
     item->visibleChildren.set(children);
     return item;
 }
-
-/// Keeps each request until the test answers it.
-struct HeldPictures : OLAccountPictureLoaderFactory,
-                      OLAccountPictureLoader,
-                      std::enable_shared_from_this<HeldPictures> {
-    std::shared_ptr<OLAccountPictureLoader> newAccountPictureLoader() override { return shared_from_this(); }
-
-    void loadAccountPictureWithAccountId(quint64 id, const std::optional<QString>&, int, ReturnCallback answer) override
-    {
-        requests.insert(id, answer);
-    }
-
-    std::optional<QUrl> accountPictureFileURLWithAccountId(quint64, const std::optional<QString>&, int) override
-    {
-        return {};
-    }
-
-    QHash<quint64, ReturnCallback> requests;
-};
 
 TEST_F(OutlineTest, SortsByWeightAndThenAsPeopleCount)
 {
@@ -307,18 +288,18 @@ TEST_F(OutlineTest, LoadsPicturesForRowsInViewAndShowsEachOnItsOwnRow)
         account->add(Kind::Computer, u"Till %1"_s.arg(i), account->entryNamed(Servers));
     const auto pictures = std::make_shared<HeldPictures>();
     show(true, pictures);
-    EXPECT_FALSE(pictures->requests.contains(zoe->accountId));
+    EXPECT_FALSE(pictures->asked(zoe->accountId));
 
     const auto pictureOf = [this](const QString& name) {
         return std::dynamic_pointer_cast<OLPLContactTableCellView>(view->cellAt(indexOf(name)))->accountPicture();
     };
     view->scrollToBottom();
     settle();
-    EXPECT_TRUE(pictures->requests.contains(zoe->accountId));
+    EXPECT_TRUE(pictures->asked(zoe->accountId));
     EXPECT_TRUE(item(u"Ines Duarte"_s)->delegate.expired());
 
     const QImage portrait(64, 64, QImage::Format_RGB32);
-    pictures->requests.value(account->entryNamed(u"Ines Duarte"_s)->accountId)({portrait});
+    pictures->answer(account->entryNamed(u"Ines Duarte"_s)->accountId, portrait);
     EXPECT_TRUE(pictureOf(u"Zoe"_s).isNull());
     EXPECT_EQ(pictureOf(u"Ines Duarte"_s).cacheKey(), portrait.cacheKey());
 }
