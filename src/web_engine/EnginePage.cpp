@@ -1,5 +1,6 @@
 #include "web_engine/EnginePage.h"
 
+#include <QAuthenticator>
 #include <QWebEngineCertificateError>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -96,6 +97,9 @@ EnginePage::EnginePage(QWebEngineProfile* profile, WebPageEvents events, QObject
 
     connect(this, &QWebEnginePage::certificateError, this,
             [](QWebEngineCertificateError error) { error.rejectCertificate(); });
+    // Left as it is, the authenticator answers with no name, and the engine asks again until it gives the load up.
+    connect(this, &QWebEnginePage::authenticationRequired, this,
+            [](const QUrl&, QAuthenticator* authenticator) { *authenticator = QAuthenticator(); });
     connect(this, &QWebEnginePage::loadingChanged, this, &EnginePage::reportLoading);
     connect(this, &QWebEnginePage::loadProgress, this, &EnginePage::reportProgress);
     connect(this, &QWebEnginePage::titleChanged, this, &EnginePage::reportTitle);
