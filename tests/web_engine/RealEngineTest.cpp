@@ -163,7 +163,7 @@ TEST_F(RealEngine, TellsAFailedSecureConnectionFromAnUnreachableServer)
     notSecure.close();
     const WebLoadResult result = load(url);
     EXPECT_EQ(result.outcome, Outcome::Failed);
-    EXPECT_FALSE(result.description.isEmpty());
+    EXPECT_EQ(result.description, u"Connection refused");
 }
 
 TEST_F(RealEngine, RefusesASelfSignedCertificate)
