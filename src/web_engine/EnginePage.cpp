@@ -1,5 +1,6 @@
 #include "web_engine/EnginePage.h"
 
+#include <QAuthenticator>
 #include <QWebEngineCertificateError>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -40,6 +41,26 @@ WebLoadResult::Outcome outcomeOfFailure(const QWebEngineLoadingInfo& info)
     }
 }
 
+/// The engine names a failure as a constant, "net::ERR_NAME_NOT_RESOLVED", which reads as "Name not resolved".
+QString readableDescription(const QString& name)
+{
+    constexpr QStringView prefix = u"net::ERR_";
+    constexpr QStringView acronyms[] = {u"DNS", u"HTTP", u"HTTP2", u"HTTPS", u"IP",
+                                        u"PAC", u"QUIC", u"SOCKS", u"SSL",   u"URL"};
+    if (!name.startsWith(prefix))
+        return name;
+
+    QStringList words = name.sliced(prefix.size()).split(u'_', Qt::SkipEmptyParts);
+    for (QString& word : words) {
+        if (std::ranges::find(acronyms, word) == std::end(acronyms))
+            word = word.toLower();
+    }
+    QString description = words.join(u' ');
+    if (!description.isEmpty())
+        description[0] = description[0].toUpper();
+    return description;
+}
+
 WebLoadResult resultOf(const QWebEngineLoadingInfo& info)
 {
     using enum WebLoadResult::Outcome;
@@ -48,7 +69,9 @@ WebLoadResult resultOf(const QWebEngineLoadingInfo& info)
         return {.outcome = Loaded, .httpStatus = isWebAddress(info.url()) ? status : 0};
     if (status >= 400)
         return {.outcome = HttpError, .httpStatus = status};
-    return {.outcome = outcomeOfFailure(info), .errorCode = info.errorCode(), .description = info.errorString()};
+    return {.outcome = outcomeOfFailure(info),
+            .errorCode = info.errorCode(),
+            .description = readableDescription(info.errorString())};
 }
 
 /// The engine would hand any other address to another program.
@@ -96,6 +119,9 @@ EnginePage::EnginePage(QWebEngineProfile* profile, WebPageEvents events, QObject
 
     connect(this, &QWebEnginePage::certificateError, this,
             [](QWebEngineCertificateError error) { error.rejectCertificate(); });
+    // Left as it is, the authenticator answers with no name, and the engine asks again until it gives the load up.
+    connect(this, &QWebEnginePage::authenticationRequired, this,
+            [](const QUrl&, QAuthenticator* authenticator) { *authenticator = QAuthenticator(); });
     connect(this, &QWebEnginePage::loadingChanged, this, &EnginePage::reportLoading);
     connect(this, &QWebEnginePage::loadProgress, this, &EnginePage::reportProgress);
     connect(this, &QWebEnginePage::titleChanged, this, &EnginePage::reportTitle);

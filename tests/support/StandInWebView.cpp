@@ -28,9 +28,9 @@ void StandInWebView::finishLoading(int httpStatus, const QString& title)
     m_events.loadEnded({.outcome = httpStatus >= 400 ? HttpError : Loaded, .httpStatus = httpStatus});
 }
 
-void StandInWebView::failLoading(WebLoadResult::Outcome outcome, int errorCode)
+void StandInWebView::failLoading(WebLoadResult::Outcome outcome, int errorCode, const QString& description)
 {
-    m_events.loadEnded({.outcome = outcome, .errorCode = errorCode});
+    m_events.loadEnded({.outcome = outcome, .errorCode = errorCode, .description = description});
 }
 
 void StandInWebView::killProcess()

@@ -26,7 +26,8 @@ public:
 
     /// A status of 400 or above is an HTTP error; 0 is an answer that did not come over HTTP.
     void finishLoading(int httpStatus = 200, const QString& title = {});
-    void failLoading(WebLoadResult::Outcome outcome, int errorCode = 0);
+    /// `description` is the engine's own.
+    void failLoading(WebLoadResult::Outcome outcome, int errorCode = 0, const QString& description = {});
     void killProcess();
 
     // These return whether the view went there. If so, it is loading until the test finishes that.

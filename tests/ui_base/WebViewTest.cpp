@@ -87,6 +87,25 @@ TEST_F(WebViewTest, TimesOutOnceAndCanBeTriedAgain)
     EXPECT_THAT(outcomes, ElementsAre(Outcome::TimedOut, Outcome::Loaded));
 }
 
+TEST_F(WebViewTest, TellsAFailureInTheEnginesWordsButATimeOutOrAnInsecureServerInItsOwn)
+{
+    const std::tuple<Outcome, QString, QString> cases[] = {
+        {Outcome::Failed, u"Name not resolved"_s, u"Name not resolved"_s},
+        {Outcome::Failed, {}, L10nGlobal::IDS_WEB_PAGE_UNREACHABLE},
+        {Outcome::TimedOut, u"Connection timed out"_s, L10nGlobal::IDS_WEB_PAGE_TIMED_OUT},
+        {Outcome::CertificateError, u"Cert authority invalid"_s, L10nGlobal::IDS_WEB_PAGE_INSECURE},
+    };
+    for (const auto& [outcome, engineDescription, shown] : cases) {
+        QString reported;
+        view.didEndLoading = [&](const WebLoadResult& result) { reported = result.description; };
+        view.load({.content = {address}});
+        settle();
+        page()->failLoading(outcome, -1, engineDescription);
+        EXPECT_EQ(failureText(), shown);
+        EXPECT_EQ(reported, shown);
+    }
+}
+
 TEST_F(WebViewTest, KeepsAnErrorPageOnScreenButReplacesADeadOne)
 {
     view.load({.content = {address}});

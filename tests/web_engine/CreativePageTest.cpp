@@ -62,6 +62,13 @@ TEST_F(CreativePage, StaysHiddenForAMissingPage)
     EXPECT_FALSE(controller->isWindowVisible());
 }
 
+TEST_F(CreativePage, StaysHiddenForAPageThatAsksWhoYouAre)
+{
+    load(server.route(u"/challenge"_s, HttpResponse::challenge(u"Who are you?"_s)));
+    EXPECT_THAT(viewModel->reports, ElementsAre(u"401"_s));
+    EXPECT_FALSE(controller->isWindowVisible());
+}
+
 TEST_F(CreativePage, ReportsASilentServerOnce)
 {
     const auto desktop = std::make_shared<test::FakeDesktop>();

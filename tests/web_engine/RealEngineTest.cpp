@@ -95,14 +95,16 @@ TEST_F(RealEngine, LoadsWhileHiddenAndGivesOnlyARealTitle)
     EXPECT_TRUE(links.isEmpty());
 }
 
-TEST_F(RealEngine, ReportsAnHttpErrorWithItsStatus)
+TEST_F(RealEngine, ReportsAnHttpErrorWithItsStatusAndShowsItsPage)
 {
-    for (const auto& response :
-         {HttpResponse{404, "<title>Gone</title>Gone"}, HttpResponse{500, "Broken"}, HttpResponse{403}}) {
+    // Nobody answers a challenge, so it is the server's page that is shown.
+    for (const auto& response : {HttpResponse{404, "<title>Gone</title>Gone"}, HttpResponse{500, "Broken"},
+                                 HttpResponse{403}, HttpResponse::challenge(u"<title>Sign in</title>Who?"_s)}) {
         const WebLoadResult result = load(server.route(u"/error"_s, response));
-        EXPECT_EQ(result.outcome, Outcome::HttpError);
+        EXPECT_EQ(result.outcome, Outcome::HttpError) << response.status;
         EXPECT_EQ(result.httpStatus, response.status);
     }
+    EXPECT_EQ(view.title(), u"Sign in");
 }
 
 TEST_F(RealEngine, OffersARedirectAndFollowsItUnlessItIsHandled)
@@ -161,7 +163,7 @@ TEST_F(RealEngine, TellsAFailedSecureConnectionFromAnUnreachableServer)
     notSecure.close();
     const WebLoadResult result = load(url);
     EXPECT_EQ(result.outcome, Outcome::Failed);
-    EXPECT_FALSE(result.description.isEmpty());
+    EXPECT_EQ(result.description, u"Connection refused");
 }
 
 TEST_F(RealEngine, RefusesASelfSignedCertificate)

@@ -94,6 +94,8 @@ TEST_F(RealSingleSignOn, NeitherASupersededLoadNorAnErrorPageIsAFailure)
     ASSERT_TRUE(waitUntil([this] { return wasAsked; }));
     load(server.route(u"/gone"_s, HttpResponse{404, "<title>Gone</title>Ask your administrator"}));
     EXPECT_TRUE(showsPage(u"Gone"_s));
+    load(server.route(u"/challenge"_s, HttpResponse::challenge(u"<title>Who are you?</title>"_s)));
+    EXPECT_TRUE(showsPage(u"Who are you?"_s));
 
     desktop->advance(60s);
     EXPECT_EQ(viewModel->cancellations, 0);

@@ -53,6 +53,11 @@ HttpResponse HttpResponse::redirect(const QUrl& target)
     return {.status = 302, .headers = {"Location: " + target.toEncoded()}};
 }
 
+HttpResponse HttpResponse::challenge(const QString& html)
+{
+    return {.status = 401, .body = html.toUtf8(), .headers = {R"(WWW-Authenticate: Basic realm="Orvalink")"}};
+}
+
 LoopbackServer::LoopbackServer()
     : m_server(std::make_unique<QTcpServer>())
 {

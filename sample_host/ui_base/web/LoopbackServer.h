@@ -28,6 +28,8 @@ struct HttpResponse {
 
     static HttpResponse page(const QString& html);
     static HttpResponse redirect(const QUrl& target);
+    /// Asks for a name and password, and shows `html` to whoever gives none.
+    static HttpResponse challenge(const QString& html);
 };
 
 /// A tiny HTTP server on a free port of 127.0.0.1, for sample pages. It ignores a request's body, so

@@ -33,15 +33,16 @@ bool isSameOrigin(const QUrl& a, const QUrl& b)
     return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port();
 }
 
-QString descriptionOf(Outcome outcome)
+/// The engine says what went wrong; for these two our words also say what to do.
+QString descriptionOf(const WebLoadResult& failure)
 {
-    switch (outcome) {
+    switch (failure.outcome) {
     case Outcome::TimedOut:
         return L10nGlobal::IDS_WEB_PAGE_TIMED_OUT;
     case Outcome::CertificateError:
         return L10nGlobal::IDS_WEB_PAGE_INSECURE;
     default:
-        return L10nGlobal::IDS_WEB_PAGE_UNREACHABLE;
+        return failure.description.isEmpty() ? QString(L10nGlobal::IDS_WEB_PAGE_UNREACHABLE) : failure.description;
     }
 }
 
@@ -217,7 +218,7 @@ void WebView::Private::progressChanged(int percent)
 void WebView::Private::loadEnded(const WebLoadResult& result)
 {
     if (result.outcome != Outcome::Loaded && result.outcome != Outcome::HttpError) {
-        fail({.outcome = result.outcome, .errorCode = result.errorCode, .description = descriptionOf(result.outcome)});
+        fail({.outcome = result.outcome, .errorCode = result.errorCode, .description = descriptionOf(result)});
         return;
     }
     makeWaitingCalls();

@@ -311,7 +311,7 @@ TEST_F(SingleSignOnTest, AFailedLoadIsExplainedOnceAndCancels)
     const std::pair<std::function<void()>, QString> cases[] = {
         {[this] { desktop->advance(30s); }, L10nGlobal::IDS_BROWSER_TIMEOUT},
         {[this] { page()->failLoading(Outcome::CertificateError); }, L10nGlobal::IDS_BROWSER_CERTIFICATE_UNTRUSTED},
-        {[this] { page()->failLoading(Outcome::Failed); }, u"could not be reached"_s},
+        {[this] { page()->failLoading(Outcome::Failed, -105, u"Name not resolved"_s); }, u"Name not resolved"_s},
     };
     for (const auto& [fail, text] : cases) {
         fail();
