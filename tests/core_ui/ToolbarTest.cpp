@@ -1,5 +1,6 @@
 #include "core_ui/assets/Assets.h"
 #include "core_ui/desktop/Desktop.h"
+#include "core_ui/theme/Theme.h"
 #include "core_ui/touch_bar/OLTouchBar.h"
 #include "core_ui/windows/OLWindow.h"
 #include "tests/support/Menus.h"
@@ -61,6 +62,33 @@ TEST_F(ToolbarTest, SegmentsHaveTheirOwnTagMenuAndState)
 
     toolbar.item(u"player"_s)->setItemEnabled(false);
     EXPECT_FALSE(pause->isEnabled());
+}
+
+TEST_F(ToolbarTest, ARuleDividesTheSegmentsThatAreShown)
+{
+    Observable<bool> pauseHidden{false};
+    const auto speeds = makeMenu(nullptr, {{.title = u"Double"_s}});
+    OLToolbar toolbar(nullptr, {{
+                                   .identifier = u"player"_s,
+                                   .type = ToolbarItemType::Segmented,
+                                   .segments = {{.label = u"Play"_s},
+                                                {.label = u"Pause"_s, .hidden = pauseHidden},
+                                                {.tooltip = u"Speed"_s, .menu = speeds}},
+                               }});
+    toolbar.show();
+    QWidget* item = toolbar.item(u"player"_s);
+    const auto ruledBefore = [&](int segment, int offset = 1) {
+        const QImage image = item->grab().toImage();
+        const int x = toolbarButton(&toolbar, u"player"_s, segment)->x() - offset;
+        return image.pixelColor(x, item->height() / 2) == Theme::color(ColorRole::Border, item);
+    };
+    EXPECT_TRUE(ruledBefore(1));
+    EXPECT_TRUE(ruledBefore(2));
+
+    pauseHidden.set(true);
+    QTest::qWait(1);
+    EXPECT_TRUE(ruledBefore(2));
+    EXPECT_FALSE(ruledBefore(2, 2)) << "one rule for one gap";
 }
 
 TEST_F(ToolbarTest, LowestPriorityOverflowsFirstAndStillWorks)

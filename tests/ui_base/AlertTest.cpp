@@ -1,3 +1,4 @@
+#include "core_ui/windows/Application.h"
 #include "core_ui/windows/OLWindow.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "tests/support/MessageBoxes.h"
@@ -5,12 +6,20 @@
 #include "ui_base/message_boxes/DelegatingRecoverableError.h"
 #include "ui_base/message_boxes/OLAlert.h"
 
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 namespace ol::test {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::SizeIs;
+using testing::Truly;
 
 enum class Way { Retry = 7, SignOut, Cancel };
 
@@ -71,6 +80,51 @@ TEST_F(AlertTest, TheChosenRecoveryReachesTheDelegateHoweverTheErrorIsShown)
     settle();
 
     EXPECT_THAT(recoverer->taken, ElementsAre(Way::SignOut, Way::Retry, Way::Cancel));
+}
+
+TEST_F(AlertTest, ABoxOfItsOwnOpensOverTheModalOrActiveWindowElseInTheMiddleOfTheScreen)
+{
+    // Where a box without a window opens, shown and then run modally.
+    const auto boxCenters = [] {
+        QList<QPoint> centers;
+        const auto look = [&centers](const ShownBox& shown) {
+            if (shown.window)
+                centers.append(shown.window->frameGeometry().center());
+            shown.pressDefault();
+        };
+        const Error error{.errorDescription = u"The disk is full"_s};
+        sample::messageBoxFactory()->newMessageBoxWithError(error)->showMessageBox();
+        look(shownBox());
+        const NextBox blocking(look);
+        presentError(error);
+        return centers;
+    };
+    // To within the window frame, which nobody knows before the box is first shown.
+    const auto centeredOn = [](QPoint center) {
+        const auto isNear = [center](QPoint point) { return (point - center).manhattanLength() <= Gap::Small; };
+        return AllOf(SizeIs(2), Each(Truly(isNear)));
+    };
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_THAT(boxCenters(), centeredOn(screen.center()));
+
+    OLWindow active;
+    active.setContentSize({560, 400});
+    active.move(screen.topLeft() + QPoint(Gap::Large, Gap::Large));
+    active.makeKeyAndOrderFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&active));
+    EXPECT_THAT(boxCenters(), centeredOn(active.frameGeometry().center()));
+
+    // Another application may have the keyboard while ours waits for an answer.
+    OLWindow modal;
+    modal.setContentSize({480, 320});
+    modal.move(screen.bottomRight() - QPoint(560, 400));
+    whileBlocked([&] {
+        QApplication::setActiveWindow(nullptr);
+        EXPECT_THAT(boxCenters(), centeredOn(modal.frameGeometry().center()));
+        modal.close();
+    });
+    Application::runModalForWindow(&modal);
 }
 
 } // namespace

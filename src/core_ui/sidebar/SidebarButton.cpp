@@ -3,7 +3,6 @@
 #include "core_ui/assets/IconContext.h"
 #include "core_ui/controls/Keys.h"
 #include "core_ui/controls/OLBadge.h"
-#include "core_ui/controls/OLColoredCircleView.h"
 #include "core_ui/controls/PlainText.h"
 #include "core_ui/theme/Theme.h"
 
@@ -17,6 +16,8 @@ namespace {
 
 constexpr int Padding = 10;
 constexpr int NarrowestWithTitle = 100;
+/// How much of the ground shows around a compact badge, to set it off the picture that it overlaps.
+constexpr int BadgeRing = 2;
 
 } // namespace
 
@@ -56,10 +57,8 @@ void SidebarButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const auto mirrored = [this](const QRect& box) { return QStyle::visualRect(layoutDirection(), rect(), box); };
 
-    if (m_face.isSelected || underMouse()) {
-        const ColorRole ground = m_face.isSelected || isDown() ? ColorRole::Selection : ColorRole::Hover;
-        Theme::drawPanel(painter, rect(), Metric::ControlRadius, Theme::color(ground, this));
-    }
+    if (const std::optional<ColorRole> highlight = highlightRole())
+        Theme::drawPanel(painter, rect(), Metric::ControlRadius, Theme::color(*highlight, this));
 
     if (m_face.account) {
         paintAccountImage(painter, mirrored(pictureRect()), *m_face.account, palette());
@@ -80,10 +79,16 @@ void SidebarButton::paintEvent(QPaintEvent*)
                          painter.fontMetrics().elidedText(m_face.title, Qt::ElideRight, box.width()));
     }
 
-    if (!m_face.badgeText.isEmpty() && isCompact())
-        paintDot(painter, mirrored(badgeRect()), Theme::color(ColorRole::Accent, this));
-    else if (!m_face.badgeText.isEmpty())
-        paintBadge(painter, mirrored(badgeRect()), m_face.badgeText, palette());
+    if (!m_face.badgeText.isEmpty()) {
+        const QRect badge = mirrored(badgeRect());
+        if (isCompact()) {
+            const QRect ring = badge.adjusted(-BadgeRing, -BadgeRing, BadgeRing, BadgeRing);
+            Theme::drawPanel(painter, ring, ring.height() / 2.0, Theme::color(ColorRole::Sidebar, this));
+            if (const std::optional<ColorRole> highlight = highlightRole())
+                Theme::drawPanel(painter, ring, ring.height() / 2.0, Theme::color(*highlight, this));
+        }
+        paintBadge(painter, badge, m_face.badgeText, palette());
+    }
     if (Theme::showsFocusRing(this))
         Theme::drawFocusRing(painter, rect(), palette());
 }
@@ -94,6 +99,13 @@ void SidebarButton::keyPressEvent(QKeyEvent* event)
         click();
     else
         QAbstractButton::keyPressEvent(event);
+}
+
+std::optional<ColorRole> SidebarButton::highlightRole() const
+{
+    if (m_face.isSelected || isDown())
+        return ColorRole::Selection;
+    return underMouse() ? std::optional(ColorRole::Hover) : std::nullopt;
 }
 
 bool SidebarButton::isCompact() const
@@ -109,10 +121,17 @@ QRect SidebarButton::pictureRect() const
 
 QRect SidebarButton::badgeRect() const
 {
-    if (isCompact())
-        return {width() - Gap::Tiny - Metric::StatusDot, Gap::Tiny, Metric::StatusDot, Metric::StatusDot};
     const QSize size = m_face.badgeText.isEmpty() ? QSize(0, 0) : badgeSize(m_face.badgeText);
-    return {QPoint(width() - Padding - size.width(), (height() - size.height()) / 2), size};
+    if (!isCompact())
+        return {QPoint(width() - Padding - size.width(), (height() - size.height()) / 2), size};
+
+    // On the picture's upper trailing corner, where it covers little of it and stays clear of the
+    // account's presence at the lower one.
+    const QRect picture = pictureRect();
+    const int overlap = size.height() / 3;
+    const int left = std::min(picture.right() + 1 - overlap, width() - BadgeRing - size.width());
+    const int top = std::max(picture.top() - overlap, BadgeRing);
+    return {QPoint(std::max(left, BadgeRing), top), size};
 }
 
 } // namespace ol

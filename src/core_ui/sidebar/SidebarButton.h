@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core_ui/controls/OLAccountImageView.h"
+#include "core_ui/theme/Roles.h"
 
 #include <QAbstractButton>
 
@@ -37,6 +38,8 @@ protected:
     void nextCheckState() override {}
 
 private:
+    /// The ground drawn under the entry while it is selected, pressed or hovered.
+    std::optional<ColorRole> highlightRole() const;
     bool isCompact() const;
     QRect pictureRect() const;
     QRect badgeRect() const;

@@ -12,11 +12,15 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ol {
 
 namespace {
 
 constexpr int DefaultMaxLabelWidth = 280;
+/// Segments stand this far apart, so that the rule between them stays clear of their hover and press.
+constexpr int DividerWidth = 1;
 
 struct ButtonFace {
     QString label;
@@ -53,6 +57,7 @@ OLToolbarItem::OLToolbarItem(ItemOwner owner, OLToolbarItemParameter parameter, 
 
     switch (m_parameter.type) {
     case ToolbarItemType::Segmented:
+        row->setSpacing(DividerWidth);
         for (const OLToolbarItemParameter& segment : m_parameter.segments)
             row->addWidget(makeButton(segment));
         break;
@@ -120,7 +125,18 @@ void OLToolbarItem::paintEvent(QPaintEvent*)
     if (m_parameter.segments.size() < 2)
         return;
     QPainter painter(this);
-    Theme::drawPanel(painter, rect(), Metric::ControlRadius, {}, Theme::color(ColorRole::Border, this));
+    const QColor border = Theme::color(ColorRole::Border, this);
+    Theme::drawPanel(painter, rect(), Metric::ControlRadius, {}, border);
+
+    // Each segment acts on its own, so a rule in each gap shows where one ends.
+    QList<int> lefts;
+    for (const OLPullDownButton* button : std::as_const(m_buttons)) {
+        if (!button->isHidden())
+            lefts.append(button->geometry().left());
+    }
+    std::ranges::sort(lefts);
+    for (const int left : lefts.mid(1))
+        painter.fillRect(left - DividerWidth, 0, DividerWidth, height(), border);
 }
 
 QWidget* OLToolbarItem::makeLabel()

@@ -76,7 +76,10 @@ public:
     void setContentSize(QSize size);
     /// Takes the size that the content needs now, without waiting for the event loop.
     void sizeToFit();
+    /// On the screen: that of the key window, if this one has not been shown yet.
     void center();
+    /// On `window`, kept inside its screen; on the screen as `center` does while `window` is null or not on screen.
+    void centerOver(const OLWindow* window);
     /// Keeps `child` above this window and moves it along. Closing this window hides it.
     void addChildWindow(OLWindow* child);
     void removeChildWindow(OLWindow* child);

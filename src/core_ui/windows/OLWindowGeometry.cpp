@@ -132,9 +132,18 @@ void OLWindow::sizeToFit()
 
 void OLWindow::center()
 {
+    centerOver(nullptr);
+}
+
+void OLWindow::centerOver(const OLWindow* window)
+{
     if (!isVisible() && (!m_private->resizable || !testAttribute(Qt::WA_Resized)))
         sizeToFit();
 
+    if (window && window != this && window->isOnScreen()) {
+        centerOn(this, window->frameGeometry().center(), window->screen());
+        return;
+    }
     const OLWindow* keyWindow = Application::keyWindow();
     const QScreen* target = keyWindow && !isVisible() ? keyWindow->screen() : screen();
     centerOn(this, target->availableGeometry().center(), target);

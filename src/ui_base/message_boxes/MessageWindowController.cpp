@@ -24,6 +24,13 @@ void keepUsableAboveModalWindow(OLWindow* window)
     }
 }
 
+/// A box of its own opens over the window that the person is at, which on a large screen may be far from its middle.
+void placeOverFrontWindow(OLWindow* window)
+{
+    const OLWindow* modal = Application::modalWindow();
+    window->centerOver(modal ? modal : Application::keyWindow());
+}
+
 } // namespace
 
 MessageWindowController::MessageWindowController(MessageContent content)
@@ -107,16 +114,19 @@ void MessageWindowController::begin(QWidget* parent, Completion completion)
     setDidCloseCallback(finish);
     setInstance(sharedFrom(this));
     keepUsableAboveModalWindow(window());
+    placeOverFrontWindow(window());
     showWindow();
 }
 
 std::optional<int> MessageWindowController::run(QWidget* parent)
 {
     const auto self = sharedFrom(this);
-    if (OLWindow* parentWindow = OLWindow::of(parent))
+    if (OLWindow* parentWindow = OLWindow::of(parent)) {
         parentWindow->runSheet(self);
-    else
+    } else {
+        placeOverFrontWindow(window());
         runModal();
+    }
     return m_pressed;
 }
 

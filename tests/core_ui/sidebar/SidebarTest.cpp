@@ -1,3 +1,4 @@
+#include "core_ui/assets/Assets.h"
 #include "core_ui/controllers/OLWindowController.h"
 #include "core_ui/controls/Controls.h"
 #include "core_ui/controls/OLTabView.h"
@@ -162,6 +163,22 @@ TEST_F(SidebarTest, FollowsBadgesAndAnswersKeyboardAndTouchBar)
     settle();
     clickToolbarItem(touchBarOf(window), u"A"_s);
     EXPECT_TRUE(first->isChecked());
+}
+
+TEST_F(SidebarTest, ACompactEntryKeepsItsCount)
+{
+    SidebarButton button;
+    button.resize(52, button.sizeHint().height());
+    const auto drawn = [&button](const QString& badge) {
+        button.setFace({.title = u"Chat"_s, .image = icon(u"chat"_s), .badgeText = badge});
+        return button.grab().toImage();
+    };
+
+    const QImage plain = drawn({});
+    const QImage three = drawn(u"3"_s);
+    const QImage twelve = drawn(u"12"_s);
+    EXPECT_NE(three, plain);
+    EXPECT_NE(twelve, three);
 }
 
 } // namespace
