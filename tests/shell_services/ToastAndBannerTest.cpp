@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include <cmath>
+
 namespace ol::test {
 namespace {
 
@@ -39,6 +41,44 @@ TEST_F(ToastTest, FollowsItsViewModelAndLeavesClosingToIt)
     click(findButton(view, L10nGlobal::IDS_CLOSE));
     EXPECT_TRUE(viewModel->isClosed());
     EXPECT_TRUE(view->isVisible());
+}
+
+/// The contrast ratio of two colours, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    const auto [darker, lighter] = std::minmax(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(ToastTest, YellowAndRedReadAsSuchInBothThemesUnderReadableText)
+{
+    const auto viewModel = make<sample::SampleToastViewModel>(OLToastMessageType::Authenticating);
+    const auto controller = make<OLToastViewController>(viewModel);
+    QWidget* view = controller->view();
+    view->show();
+    for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+        SCOPED_TRACE(appearance == Appearance::Light ? "light" : "dark");
+        Theme::setAppearanceOverride(appearance);
+        settle();
+        const auto ground = [&](OLToastColorType type) {
+            viewModel->colorType.set(type);
+            return view->grab().toImage().pixelColor(Gap::Tiny, view->height() / 2);
+        };
+        const QColor yellow = ground(OLToastColorType::Yellow);
+        const QColor red = ground(OLToastColorType::Red);
+
+        EXPECT_GE(yellow.hslHue(), 40) << yellow.name().toStdString();
+        EXPECT_LE(yellow.hslHue(), 60) << yellow.name().toStdString();
+        EXPECT_GE(yellow.hslSaturation(), 100) << yellow.name().toStdString();
+        const int hueApart = std::abs(yellow.hslHue() - red.hslHue());
+        EXPECT_GE(std::min(hueApart, 360 - hueApart), 45) << red.name().toStdString();
+        for (const QColor& color : {yellow, red})
+            EXPECT_GE(contrast(color, Theme::color(ColorRole::Text, view)), 4.5) << color.name().toStdString();
+    }
 }
 
 class BannerTest : public UiTest {

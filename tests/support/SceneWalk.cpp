@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTextDocumentFragment>
 
 #include <cstdio>
@@ -84,6 +85,15 @@ void checkAccessibleName(QWidget* widget)
         << "No accessible name: " << describe(widget);
 }
 
+/// A scroll view whose viewport lets the ground around it show must not paint another ground over it.
+void checkScrollContentIsTransparent(const QWidget* widget)
+{
+    const auto* area = qobject_cast<const QScrollArea*>(widget);
+    if (!area || !area->widget() || area->viewport()->autoFillBackground())
+        return;
+    EXPECT_FALSE(area->widget()->autoFillBackground()) << "Paints over its scroll view: " << describe(area->widget());
+}
+
 void checkFits(const QWidget* window)
 {
     EXPECT_EQ(window->size().boundedTo(smallestScreen), window->size()) << "Too large: " << describe(window);
@@ -99,8 +109,10 @@ void checkShownWindows()
     for (const QWidget* window : sample::shownWindows()) {
         checkFits(window);
         checkTexts(window);
-        for (QWidget* widget : visibleWidgets(window))
+        for (QWidget* widget : visibleWidgets(window)) {
             checkAccessibleName(widget);
+            checkScrollContentIsTransparent(widget);
+        }
     }
 }
 

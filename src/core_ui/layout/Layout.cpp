@@ -57,13 +57,21 @@ protected:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::Show && !widget())
-            setWidget(m_content);
+            takeContent();
         if (event->type() == QEvent::LayoutRequest)
             updateGeometry();
         return QScrollArea::event(event);
     }
 
 private:
+    void takeContent()
+    {
+        // Taking a widget turns its background on, which would paint the window's colour as a well in a card.
+        const bool fillsBackground = m_content->autoFillBackground();
+        setWidget(m_content);
+        m_content->setAutoFillBackground(fillsBackground);
+    }
+
     QWidget* m_content;
 };
 

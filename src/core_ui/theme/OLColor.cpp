@@ -4,22 +4,22 @@
 
 namespace ol {
 
-QColor OLColor::colorWithName(QStringView name)
+QColor OLColor::colorWithName(QStringView name, const QWidget* widget)
 {
     if (name == OLColorMainWindowBackgroundColor)
-        return Theme::color(ColorRole::Window);
+        return Theme::color(ColorRole::Window, widget);
     if (name == OLColorSessionPlayerVideoBackgroundColor)
-        return Theme::color(ColorRole::Canvas);
+        return Theme::color(ColorRole::Canvas, widget);
     // Mint marks things on top of a video, so it is the bright accent in both themes.
     if (name == OLMint)
         return Theme::color(ColorRole::Accent, Appearance::Dark);
     const auto role = colorRoleNamed(name);
-    return role ? Theme::color(*role) : QColor();
+    return role ? Theme::color(*role, widget) : QColor();
 }
 
-QColor OLColor::controlAccentColor()
+QColor OLColor::controlAccentColor(const QWidget* widget)
 {
-    return Theme::color(ColorRole::Accent);
+    return Theme::color(ColorRole::Accent, widget);
 }
 
 } // namespace ol

@@ -33,6 +33,7 @@ constexpr std::array roleColors{
     RoleColors{ColorRole::Good, u"Good", QPalette::NoRole, 0xFF15803D, 0xFF4ADE80},
     RoleColors{ColorRole::Warning, u"Warning", QPalette::NoRole, 0xFFB45309, 0xFFFBBF24},
     RoleColors{ColorRole::Bad, u"Bad", QPalette::NoRole, 0xFFC62828, 0xFFF87171},
+    RoleColors{ColorRole::Yellow, u"Yellow", QPalette::NoRole, 0xFFFACC15, 0xFFFACC15},
     // Qt itself sets text on Shadow in Light.
     RoleColors{ColorRole::Canvas, u"Canvas", QPalette::Shadow, 0xFF101317, 0xFF101317},
     RoleColors{ColorRole::TextOnCanvas, u"TextOnCanvas", QPalette::Light, 0xFFE8EDF2, 0xFFE8EDF2},

@@ -20,6 +20,7 @@ enum class ColorRole {
     Good,
     Warning,
     Bad,
+    Yellow, ///< Reads as yellow in both themes; too light for text, it tints a ground that takes Text.
     Canvas, ///< Behind a remote picture; dark in both themes.
     TextOnCanvas,
     Overlay, ///< The translucent ground of what floats over a remote picture; takes TextOnCanvas.

@@ -15,7 +15,7 @@ void OLMainWindow::updateBackgroundColor()
 {
     setBackgroundColor(Theme::appearanceOf(this) == Appearance::Dark
                            ? Theme::color(ColorRole::Window, this)
-                           : OLColor::colorWithName(OLColorMainWindowBackgroundColor));
+                           : OLColor::colorWithName(OLColorMainWindowBackgroundColor, this));
 }
 
 } // namespace ol

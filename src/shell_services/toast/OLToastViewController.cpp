@@ -11,8 +11,12 @@ namespace ol {
 
 namespace {
 
-/// Faint enough for ordinary text to stay readable on it.
-constexpr double BackgroundOpacity = 0.14;
+/// How much of its colour a toast's ground takes: faint enough for ordinary text to stay readable on it, and
+/// enough to tell the colours apart. Yellow is so light that it needs more to read as yellow at all.
+double groundOpacity(ColorRole role)
+{
+    return role == ColorRole::Yellow ? 0.35 : 0.14;
+}
 
 } // namespace
 
@@ -89,7 +93,7 @@ std::optional<ColorRole> OLToastViewController::toastColor() const
     case OLToastColorType::Red:
         return ColorRole::Bad;
     case OLToastColorType::Yellow:
-        return ColorRole::Warning;
+        return ColorRole::Yellow;
     case OLToastColorType::Clear:
         break;
     }
@@ -99,7 +103,6 @@ std::optional<ColorRole> OLToastViewController::toastColor() const
 QWidget* OLToastViewController::loadView()
 {
     m_view = std::make_unique<ui::OLToastView>();
-    m_view->colorView->setOpacity(BackgroundOpacity);
     return m_view->colorView;
 }
 
@@ -113,6 +116,7 @@ void OLToastViewController::viewDidLoad()
         const Paint paint = role ? Paint(*role) : Paint();
         m_view->colorView->setColor(paint);
         m_view->colorView->setBorderColor(paint);
+        m_view->colorView->setOpacity(role ? groundOpacity(*role) : 1);
     });
     onClick(m_view->closeButton, [this] { m_viewModel->close(); });
 }

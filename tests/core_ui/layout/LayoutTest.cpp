@@ -1,6 +1,7 @@
 #include "core_ui/layout/Layout.h"
 
 #include "core_ui/controls/Controls.h"
+#include "core_ui/theme/Theme.h"
 #include "tests/support/UiTest.h"
 
 #include <QApplication>
@@ -117,6 +118,16 @@ TEST_F(LayoutTest, AReplacedSubviewLeavesTheWindowAndCanComeBack)
     EXPECT_FALSE(second->isVisible());
     settle();
     EXPECT_EQ(first->size(), container->size());
+}
+
+TEST_F(LayoutTest, AScrollViewInACardShowsTheCardsGround)
+{
+    QWidget* content = Column{label(u"Inside"_s)};
+    QWidget* card = Card{Scroll{content}};
+    stage.show(Page{card}, {300, 200});
+
+    const QPoint blank = content->mapTo(card, content->rect().topRight() + QPoint(-2, 2));
+    EXPECT_EQ(card->grab().toImage().pixelColor(blank), Theme::color(ColorRole::Surface, card));
 }
 
 } // namespace

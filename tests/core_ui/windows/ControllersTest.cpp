@@ -205,17 +205,37 @@ TEST_F(WindowControllerTest, ChildWindowMovesAlongAndSurvivesItsParent)
     EXPECT_FALSE(child->isWindowVisible());
 }
 
-TEST_F(WindowControllerTest, MainWindowBackgroundFollowsTheAppearance)
+TEST_F(WindowControllerTest, MainWindowBackgroundFollowsTheWindowsOwnAppearance)
 {
+    const QColor light = Theme::color(ColorRole::Window, Appearance::Light);
+    const QColor dark = Theme::color(ColorRole::Window, Appearance::Dark);
+    const auto switchDesktop = [this](Appearance appearance) {
+        desktop->appearance.set(appearance);
+        settle();
+    };
+    switchDesktop(Appearance::Dark);
     OLMainWindow window;
-    const QColor light = OLColor::colorWithName(OLColorMainWindowBackgroundColor);
+    EXPECT_EQ(window.backgroundColor(), dark);
+    switchDesktop(Appearance::Light);
     EXPECT_EQ(window.backgroundColor(), light);
 
     window.setBackgroundColor(Qt::red);
     Theme::setAppearance(&window, Appearance::Dark);
-    EXPECT_EQ(window.backgroundColor(), Theme::color(ColorRole::Window, Appearance::Dark));
-    Theme::setAppearance(&window, std::nullopt);
+    EXPECT_EQ(window.backgroundColor(), dark);
+
+    // Kept light on a dark desktop, and through its switches.
+    switchDesktop(Appearance::Dark);
+    Theme::setAppearance(&window, Appearance::Light);
     EXPECT_EQ(window.backgroundColor(), light);
+    for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+        switchDesktop(appearance);
+        EXPECT_EQ(window.backgroundColor(), light);
+    }
+    Theme::setAppearance(&window, std::nullopt);
+    EXPECT_EQ(window.backgroundColor(), dark);
+
+    Theme::setCustomerColors(&window, CustomerColors{.background = QColor(0x20304A)});
+    EXPECT_EQ(window.backgroundColor(), QColor(0x20304A));
 }
 
 TEST_F(DialogTest, ReturnConfirmsAndEscapeAndTheCloseBoxCancel)
