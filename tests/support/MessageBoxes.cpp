@@ -131,4 +131,23 @@ void NextBox::look()
     }
 }
 
+NoBox::NoBox(std::string context)
+    : m_context(std::move(context))
+    , m_earlier(shownBoxes())
+{
+    m_timer.callOnTimeout([this] { look(); });
+    m_timer.start(0);
+}
+
+void NoBox::look()
+{
+    for (const ShownBox& box : shownBoxes()) {
+        const auto isBox = [&](const ShownBox& earlier) { return earlier.window == box.window; };
+        if (std::any_of(m_earlier.cbegin(), m_earlier.cend(), isBox))
+            continue;
+        ADD_FAILURE() << "A message box opened: \"" << qPrintable(box.title) << "\" " << m_context;
+        box.window->close();
+    }
+}
+
 } // namespace ol::test

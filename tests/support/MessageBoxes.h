@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
 
 class QCheckBox;
 class QPushButton;
@@ -63,6 +64,23 @@ private:
     void look();
 
     std::function<void(const ShownBox&)> m_answer;
+    QList<ShownBox> m_earlier;
+    QTimer m_timer;
+};
+
+/// Fails the test, and closes the box, if a message box or an alert opens while it lives: after the program has gone,
+/// say, when nothing is left that a box could be about. It looks also inside the box's modal loop, so that a box
+/// that nobody would answer cannot hang the test.
+class NoBox {
+public:
+    /// `context` follows the failure: what repeats it, for instance.
+    explicit NoBox(std::string context = {});
+    Q_DISABLE_COPY_MOVE(NoBox)
+
+private:
+    void look();
+
+    const std::string m_context;
     QList<ShownBox> m_earlier;
     QTimer m_timer;
 };

@@ -56,8 +56,9 @@ QList<QWidget*> enabledWidgets(const QWidget* window, Predicate predicate)
 
 } // namespace
 
-RandomWalk::RandomWalk(FakeDesktop& desktop, unsigned seed)
+RandomWalk::RandomWalk(FakeDesktop& desktop, unsigned seed, Watchdog& watchdog)
     : m_desktop(desktop)
+    , m_watchdog(watchdog)
     , m_random(seed)
 {
 }
@@ -103,6 +104,7 @@ int RandomWalk::run(const sample::Scene& scene, int steps)
             sample::settle();
             if (taken < steps && !sample::shownWindows().isEmpty()) {
                 ++taken;
+                m_watchdog.feed();
                 step();
             } else {
                 steps = taken;
@@ -114,6 +116,7 @@ int RandomWalk::run(const sample::Scene& scene, int steps)
         });
     };
 
+    m_watchdog.feed();
     scheduleStep();
     scene.open(stage);
     loop.exec();

@@ -2,6 +2,7 @@
 
 #include "sample_host/support/Scene.h"
 #include "tests/support/FakeDesktop.h"
+#include "tests/support/Watchdog.h"
 
 #include <QStringList>
 
@@ -15,10 +16,10 @@ namespace ol::test {
 /// A user who clicks, types, opens menus, answers and closes at random, also inside modal loops.
 ///
 /// The same seed gives the same walk. In the environment, OL_WALK_SEED and OL_WALK_STEPS choose another walk,
-/// and OL_WALK_TRACE prints each step before it is taken.
+/// and OL_WALK_TRACE prints each step before it is taken. Each step feeds the watchdog.
 class RandomWalk {
 public:
-    RandomWalk(FakeDesktop& desktop, unsigned seed);
+    RandomWalk(FakeDesktop& desktop, unsigned seed, Watchdog& watchdog);
 
     static unsigned seedOr(unsigned fallback);
     static int stepsOr(int fallback);
@@ -49,6 +50,7 @@ private:
     void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
 
     FakeDesktop& m_desktop;
+    Watchdog& m_watchdog;
     std::mt19937 m_random;
     QList<std::pair<QString, std::function<void()>>> m_hostEvents;
 };

@@ -221,9 +221,15 @@ public:
         // The scene opens afresh whenever the walk has closed its last window.
         unsigned seed = RandomWalk::seedOr(1);
         for (int left = RandomWalk::stepsOr(0); left > 0 && !HasFailure(); ++seed) {
-            // Printed beforehand, for a walk that crashes or hangs.
+            // Printed beforehand, for a walk that crashes.
             std::fprintf(stderr, "OL_WALK_SEED=%u OL_WALK_STEPS=%d\n", seed, left);
-            left -= std::max(10, RandomWalk(*desktop, seed).run(m_scene, left));
+            Watchdog watchdog(
+                QString(u"It repeats with: OL_WALK_SEED=%1 OL_WALK_STEPS=%2 --gtest_filter='RandomSceneWalk.%3'"_s)
+                    .arg(seed)
+                    .arg(left)
+                    .arg(QLatin1StringView(testing::UnitTest::GetInstance()->current_test_info()->name()))
+                    .toStdString());
+            left -= std::max(10, RandomWalk(*desktop, seed, watchdog).run(m_scene, left));
         }
     }
 

@@ -73,8 +73,9 @@ private:
         bindEnabled(m_view->myMeetingsButton, host.configMeetingsEnabled);
 
         onClick(m_view->presentationButton,
-                [this] { m_hostMeetingViewModel->startPresentationMeeting(presentErrorIfAny); });
-        onClick(m_view->videoChatButton, [this] { m_hostMeetingViewModel->startVideoChat(presentErrorIfAny); });
+                [this] { m_hostMeetingViewModel->startPresentationMeeting(presentingErrorIfAny(this)); });
+        onClick(m_view->videoChatButton,
+                [this] { m_hostMeetingViewModel->startVideoChat(presentingErrorIfAny(this)); });
         onClick(m_view->conferenceCallButton, &Self::showConferenceCallInfo);
         onClick(m_view->scheduleButton, &Self::scheduleMeeting);
         onClick(m_view->myMeetingsButton, &Self::showMyMeeting);

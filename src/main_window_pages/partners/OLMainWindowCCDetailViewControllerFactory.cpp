@@ -97,7 +97,8 @@ public:
     void outlineViewDidReceiveDoubleAction() override
     {
         if (const auto item = selectedItem())
-            m_components.plDirectConnectionViewModel->requestDirectConnectionWithSelectedItem(item, presentErrorIfAny);
+            m_components.plDirectConnectionViewModel->requestDirectConnectionWithSelectedItem(
+                item, presentingErrorIfAny(this));
     }
 
     void selectMachineWithSelectViewModel(std::shared_ptr<OLPLSelectViewModel> selectViewModel,

@@ -128,7 +128,8 @@ private:
                                                                                OLPListServiceCaseTypes::Vantor);
             });
         };
-        m_sessionCodeSMSInviteViewModel->createServiceCaseWithServiceCaseCreatedCallback(didCreate, presentErrorIfAny);
+        m_sessionCodeSMSInviteViewModel->createServiceCaseWithServiceCaseCreatedCallback(didCreate,
+                                                                                         presentingErrorIfAny(this));
     }
 
     void promoteInvitation()

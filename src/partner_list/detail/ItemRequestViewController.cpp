@@ -1,7 +1,6 @@
 #include "partner_list/detail/ItemRequestViewController.h"
 
 #include "partner_list/dialogs/OLPLUtils.h"
-#include "ui_base/message_boxes/PresentErrorIfAny.h"
 
 namespace ol {
 
@@ -12,9 +11,9 @@ ItemRequestViewController::ItemRequestViewController(std::shared_ptr<OLPartnerLi
 {
 }
 
-void ItemRequestViewController::completionHandler(const std::optional<Error>& error)
+void ItemRequestViewController::viewWillAppear()
 {
-    presentErrorIfAny(error);
+    m_answerer = Owner(answererFor(view()));
 }
 
 std::shared_ptr<OLViewController> ItemRequestViewController::holdPane()
@@ -30,7 +29,7 @@ void ItemRequestViewController::closeServiceCase()
     const auto confirm = [this](const QString& name) {
         return m_plUtils->shouldCloseServiceCaseWithServiceCaseName(name);
     };
-    m_dataSource->menuDataSource->requestCloseServiceCase(weakCallback(this, confirm), completionHandler);
+    m_dataSource->menuDataSource->requestCloseServiceCase(weakCallback(this, confirm), completionHandler());
 }
 
 void ItemRequestViewController::inviteToServiceCase()
@@ -38,7 +37,7 @@ void ItemRequestViewController::inviteToServiceCase()
     const auto invite = [this](const QString& serviceCaseId, const QString& email, OLPListServiceCaseTypes type) {
         m_plUtils->inviteToServiceCaseWithServiceCaseId(serviceCaseId, email, type);
     };
-    m_dataSource->menuDataSource->requestInviteToServiceCase(weakCallback(this, invite), completionHandler);
+    m_dataSource->menuDataSource->requestInviteToServiceCase(weakCallback(this, invite), completionHandler());
 }
 
 } // namespace ol

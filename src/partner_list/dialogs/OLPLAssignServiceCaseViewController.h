@@ -12,9 +12,11 @@ struct OLPLAssignServiceCaseView;
 }
 
 /// Lets the user hand a service case to a group. It closes once the view model has committed without an error.
+/// A failure shows while `answerer`, what opened the dialog, is there, also when the dialog has gone by then.
 class OLPLAssignServiceCaseViewController : public OLPartnerListBaseViewController {
 public:
-    explicit OLPLAssignServiceCaseViewController(std::shared_ptr<OLPLAssignServiceCaseViewModel> viewModel);
+    OLPLAssignServiceCaseViewController(std::shared_ptr<OLPLAssignServiceCaseViewModel> viewModel,
+                                        std::weak_ptr<const void> answerer);
     ~OLPLAssignServiceCaseViewController() override;
 
     void closeDialogOK() override;
@@ -25,6 +27,7 @@ protected:
 
 private:
     const std::shared_ptr<OLPLAssignServiceCaseViewModel> m_viewModel;
+    const std::weak_ptr<const void> m_answerer;
     std::unique_ptr<ui::OLPLAssignServiceCaseView> m_view;
 };
 

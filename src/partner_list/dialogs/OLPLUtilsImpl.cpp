@@ -85,7 +85,8 @@ OLPLUtilsImpl::OLPLUtilsImpl(std::shared_ptr<OLAccountPictureLoaderFactory> acco
 void OLPLUtilsImpl::showAssignServiceCaseWindowWithViewModel(std::shared_ptr<OLPLAssignServiceCaseViewModel> viewModel)
 {
     if (viewModel)
-        OLViewContainerWindowController::show(make<OLPLAssignServiceCaseViewController>(std::move(viewModel)));
+        OLViewContainerWindowController::show(
+            make<OLPLAssignServiceCaseViewController>(std::move(viewModel), weak_from_this()));
 }
 
 void OLPLUtilsImpl::showAssignComputerWindowWithViewModel(

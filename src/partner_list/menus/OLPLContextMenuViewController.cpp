@@ -10,9 +10,11 @@
 namespace ol {
 
 OLPLContextMenuViewController::OLPLContextMenuViewController(std::shared_ptr<OLPLItemContextMenuViewModel> viewModel,
-                                                             std::shared_ptr<OLPLUtils> plUtils)
+                                                             std::shared_ptr<OLPLUtils> plUtils,
+                                                             const QObject* answerer)
     : m_viewModel(std::move(viewModel))
     , m_plUtils(std::move(plUtils))
+    , m_answerer(answerer)
 {
 }
 
@@ -114,7 +116,9 @@ void OLPLContextMenuViewController::openProperties()
 /// The menu has closed long before the answer comes, so the completion keeps the controller and its view model.
 OLPLItemContextMenuViewModel::Completion OLPLContextMenuViewController::completion()
 {
-    return [self = sharedFrom(this)](const std::optional<Error>& error) { presentErrorIfAny(error); };
+    return [self = sharedFrom(this), present = presentingErrorIfAny(m_answerer)](const std::optional<Error>& error) {
+        present(error);
+    };
 }
 
 OLPLContextMenuViewControllerFactory::OLPLContextMenuViewControllerFactory(
@@ -124,11 +128,12 @@ OLPLContextMenuViewControllerFactory::OLPLContextMenuViewControllerFactory(
 {
 }
 
-std::shared_ptr<OLPLContextMenuViewController> OLPLContextMenuViewControllerFactory::newViewControllerWithItemViewModel(
-    const std::shared_ptr<OLPLItemViewModel>& item) const
+std::shared_ptr<OLPLContextMenuViewController>
+OLPLContextMenuViewControllerFactory::newViewControllerWithItemViewModel(const std::shared_ptr<OLPLItemViewModel>& item,
+                                                                         const QObject* answerer) const
 {
     auto viewModel = m_viewModelFactory.newItemContextMenuViewModelWithItemViewModel(item);
-    return viewModel ? make<OLPLContextMenuViewController>(std::move(viewModel), m_plUtils) : nullptr;
+    return viewModel ? make<OLPLContextMenuViewController>(std::move(viewModel), m_plUtils, answerer) : nullptr;
 }
 
 } // namespace ol

@@ -6,6 +6,7 @@
 #include "ui_base/message_boxes/OLAlert.h"
 #include "ui_base/message_boxes/OLMessageBox.h"
 #include "ui_base/message_boxes/OLMessageBoxFactory.h"
+#include "ui_base/message_boxes/PresentErrorIfAny.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -136,10 +137,11 @@ bool OLPartnerListDragAndDropHandlerImpl::sendFiles(const QStringList& paths, co
         return false;
     }
 
-    m_sendFile->sendFileToTarget(target, paths, [](const std::optional<Error>& error) {
-        if (error)
-            dispatchAsync([error] { presentError(*error); });
-    });
+    m_sendFile->sendFileToTarget(target, paths,
+                                 [present = presentingErrorIfAny(this)](const std::optional<Error>& error) {
+                                     if (error)
+                                         dispatchAsync([present, error] { present(error); });
+                                 });
     return true;
 }
 

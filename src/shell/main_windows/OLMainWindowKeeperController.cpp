@@ -73,16 +73,15 @@ private:
         m_isInitializingSession.set(true);
         const auto didInitialize = weakCallback(this, [this](bool hasSucceeded) {
             m_isInitializingSession.set(false);
-            if (hasSucceeded)
+            if (hasSucceeded) {
                 beginRequestHelpSheet();
-        });
-        requestHelpViewModel->initializeSupportSessionWithCompletionHandler([didInitialize](const auto& result) {
-            didInitialize(result.has_value());
-            if (!result) {
+            } else {
                 presentError({.errorDescription = L10nGlobal::IDS_ERROR,
                               .recoverySuggestion = L10nGlobal::IDS_CHO_LIMITED_LOGIN_FAILED});
             }
         });
+        requestHelpViewModel->initializeSupportSessionWithCompletionHandler(
+            [didInitialize](const auto& result) { didInitialize(result.has_value()); });
     }
 
     void beginRequestHelpSheet()

@@ -1,6 +1,8 @@
 #include "foundation/CommonTexts.h"
 #include "partner_list/detail/OLPartnerListPopoverManager.h"
+#include "sample_host/support/Answers.h"
 #include "tests/partner_list/detail/DetailTest.h"
+#include "tests/support/MessageBoxes.h"
 
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -10,6 +12,7 @@ namespace ol::test {
 namespace {
 
 using namespace L10nGlobal;
+using namespace std::chrono_literals;
 
 class ItemPopover : public DetailTest {
 protected:
@@ -107,6 +110,32 @@ TEST_F(ItemPopover, ButtonsCloseItAlsoWhenTheFilePanelIsCancelled)
     EXPECT_EQ(sentPaths, QStringList{u"/notes.txt"_s});
     EXPECT_TRUE(desktop->openPanels.first().allowsMultipleSelection);
     EXPECT_TRUE(entry(u"Mail relay"_s)->isOnline());
+}
+
+TEST_F(ItemPopover, ALateErrorShowsAfterThePopoverHasClosedButNotOnceItsWindowHasGone)
+{
+    sample::setAnswerTiming(sample::AnswerTiming::Late);
+    const auto transferFromMailRelay = [&] {
+        const auto dataSource = dataSourceFor(u"Mail relay"_s);
+        dataSource->connectionDataSource->filetransferButton.set(OLPartnerListPopoverButtonState::Enabled);
+        click(showPopover(dataSource), IDS_FTRANS);
+        EXPECT_FALSE(isOpen());
+    };
+
+    transferFromMailRelay();
+    {
+        const NextBox error;
+        desktop->advance(1min);
+        EXPECT_EQ(error.title, u"Mail relay is offline"_s);
+    }
+
+    transferFromMailRelay();
+    stage.closeWindows();
+    stage.release();
+    const NoBox none;
+    desktop->advance(1min);
+    settle();
+    sample::setAnswerTiming(sample::AnswerTiming::NextTurn);
 }
 
 TEST_F(ItemPopover, ServiceCaseHasNoTicketsAndStaysOpenWhenAssignedToMe)

@@ -3,6 +3,7 @@
 #include "partner_list/menus/OLPLConsoleMenuViewController.h"
 #include "partner_list/menus/OLPLTreeMenuViewController.h"
 #include "partner_list/menus/PartnerMenuTexts.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "shell_services/OLDiscoveryMediator.h"
@@ -16,6 +17,7 @@ namespace ol::test {
 namespace {
 
 using namespace L10nGlobal;
+using namespace std::chrono_literals;
 using Action = sample::SampleAccount::Action;
 
 class PartnerMenusTest : public OutlineFixture {
@@ -62,6 +64,26 @@ TEST_F(PartnerMenusTest, EachEntryAsksForItsOwnAction)
     const NextBox error;
     choose(u"Mail relay"_s, IDS_PL_MENU_REMOTE_CONTROL);
     EXPECT_EQ(error.title, u"Mail relay is offline"_s);
+}
+
+TEST_F(PartnerMenusTest, ALateErrorShowsAfterTheMenuHasClosedButNotOnceItsListHasGone)
+{
+    sample::setAnswerTiming(sample::AnswerTiming::Late);
+    choose(u"Mail relay"_s, IDS_PL_MENU_REMOTE_CONTROL);
+    {
+        const NextBox error;
+        desktop->advance(1min);
+        EXPECT_EQ(error.title, u"Mail relay is offline"_s);
+    }
+
+    choose(u"Mail relay"_s, IDS_PL_MENU_REMOTE_CONTROL);
+    stage.closeWindows();
+    stage.release();
+    outline.reset();
+    const NoBox none;
+    desktop->advance(1min);
+    settle();
+    sample::setAnswerTiming(sample::AnswerTiming::NextTurn);
 }
 
 TEST_F(PartnerMenusTest, LeavesOutHiddenEntriesAndTheirSeparators)

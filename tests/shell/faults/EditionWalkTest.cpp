@@ -4,13 +4,14 @@
 #include "sample_host/shell/setup_assistant/ShowSetupAssistant.h"
 #include "sample_host/support/Answers.h"
 #include "tests/shell/faults/HostEvents.h"
+#include "tests/support/MessageBoxes.h"
 #include "tests/support/UiTest.h"
 
 // Each walk is a test of its own, named after its seed. This repeats the one called Keeper_seed_17:
 //
 //     OL_WALK_SEED=17 OL_WALK_TRACE=1 shell_tests --gtest_filter='*EditionWalk*Keeper*'
 //
-// OL_WALK_STEPS sets the steps for each edition, and so how many seeds follow.
+// OL_WALK_STEPS sets the steps for each edition, and so how many seeds follow. scripts/walk runs many of them.
 
 namespace ol::test {
 namespace {
@@ -93,18 +94,30 @@ protected:
     }
 };
 
+/// The command that repeats the test that runs now.
+std::string repeatCommand()
+{
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return "It repeats with: OL_WALK_SEED=" + std::to_string(std::get<unsigned>(EditionWalk::GetParam()))
+           + " OL_WALK_TRACE=1 shell_tests --gtest_filter='" + test->test_suite_name() + "." + test->name() + "'";
+}
+
 TEST_P(EditionWalk, Survives)
 {
+    const std::string repeat = repeatCommand();
+    SCOPED_TRACE(repeat);
+    Watchdog watchdog(repeat);
     std::mt19937 seeds(std::get<unsigned>(GetParam()));
     // The program starts again whenever it has ended.
     for (int left = stepsPerSeed; left > 0 && !HasFailure();) {
-        RandomWalk walk(*desktop, seeds());
+        RandomWalk walk(*desktop, seeds(), watchdog);
         const int taken = walk.run({.open = [&](Stage& programStage) { open(programStage, walk); }}, left);
         Application::setTerminateHandler([] {});
         ASSERT_GT(taken, 0) << "The program shows nothing";
         left -= taken;
 
-        // Late answers find the program gone.
+        // Late answers find the program gone, and show nothing.
+        const NoBox afterTheProgram("after the program had gone");
         desktop->advance(1min);
         settle();
         Application::closeAllWindows();

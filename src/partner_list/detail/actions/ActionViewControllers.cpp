@@ -103,17 +103,17 @@ void OLPartnerListPopoverTableActionViewController::performTableAction(TableActi
     auto& connection = *m_dataSource->connectionDataSource;
     switch (kind) {
     case TableAction::Kind::RemoteControlQuickAccess:
-        return connection.remoteControlQuickAccessAction(completionHandler);
+        return connection.remoteControlQuickAccessAction(completionHandler());
     case TableAction::Kind::RemoteControl:
-        return connection.remoteControlAction(completionHandler);
+        return connection.remoteControlAction(completionHandler());
     case TableAction::Kind::RemoteControlWinAuth:
-        return connection.remoteControlWinAuthAction(completionHandler);
+        return connection.remoteControlWinAuthAction(completionHandler());
     case TableAction::Kind::RemoteSupport:
-        return connection.remoteSupportAction(completionHandler);
+        return connection.remoteSupportAction(completionHandler());
     case TableAction::Kind::Presentation:
-        return connection.presentationAction(completionHandler);
+        return connection.presentationAction(completionHandler());
     case TableAction::Kind::VideoCall:
-        return connection.videoCallAction(completionHandler);
+        return connection.videoCallAction(completionHandler());
     case TableAction::Kind::MoveItems:
         return moveItemsAction();
     }
@@ -125,7 +125,7 @@ void OLPartnerListPopoverTableActionViewController::moveItemsAction()
     if (const int excess = connection.validSelectedItemsCount() - MostItemsToMove; excess > 0)
         m_plUtils->showSelectionLimitExceededMessage(quint64(excess));
     else
-        connection.requestMoveItems(opening(&OLPLUtils::showSelectGroupDialogWithSelectViewModel), completionHandler);
+        connection.requestMoveItems(opening(&OLPLUtils::showSelectGroupDialogWithSelectViewModel), completionHandler());
 }
 
 struct ui::OLPartnerListPopoverButtonActionView {
@@ -157,15 +157,16 @@ QWidget* OLPartnerListPopoverButtonActionViewController::loadView()
 void OLPartnerListPopoverButtonActionViewController::viewDidLoad()
 {
     auto& connection = *m_dataSource->connectionDataSource;
-    bindButton(m_view->chat, connection.chatButton, [&connection] { connection.requestChat(completionHandler); });
+    bindButton(m_view->chat, connection.chatButton,
+               [this, &connection] { connection.requestChat(completionHandler()); });
     bindButton(m_view->filetransfer, connection.filetransferButton,
-               [&connection] { connection.requestFiletransfer(completionHandler); });
+               [this, &connection] { connection.requestFiletransfer(completionHandler()); });
     bindButton(m_view->sendFile, connection.sendFileButton, [this] { actionSendFile(); });
     bindButton(m_view->wakeOnLAN, connection.wakeOnLANButton,
-               [&connection] { connection.requestWakeOnLAN(completionHandler); });
+               [this, &connection] { connection.requestWakeOnLAN(completionHandler()); });
     bindButton(
         m_view->assignToMe, connection.assignServiceCaseToMeButton,
-        [&connection] { connection.requestAssignServiceCaseToMe(completionHandler); }, Afterwards::StayOpen);
+        [this, &connection] { connection.requestAssignServiceCaseToMe(completionHandler()); }, Afterwards::StayOpen);
 
     const auto& menu = m_dataSource->menuDataSource;
     bindButton(m_view->invite, stateOf(menu ? &menu->inviteToServiceCaseMenuItem : nullptr),
@@ -193,7 +194,7 @@ void OLPartnerListPopoverButtonActionViewController::actionSendFile()
 {
     const QList<QUrl> files = Desktop::current().runOpenPanel({.allowsMultipleSelection = true});
     if (!files.isEmpty())
-        m_dataSource->connectionDataSource->requestSendFile(files, completionHandler);
+        m_dataSource->connectionDataSource->requestSendFile(files, completionHandler());
 }
 
 } // namespace ol

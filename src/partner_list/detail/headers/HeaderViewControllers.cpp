@@ -212,7 +212,7 @@ void OLPLDetailHeaderGroupViewController::addServiceCase()
             if (mediator)
                 mediator->selectPLItemWithIdentifier(identifier);
         },
-        completionHandler);
+        completionHandler());
 }
 
 // An invitation
@@ -238,7 +238,7 @@ void OLPLDetailHeaderContactInvitationViewController::viewDidLoad()
     const ui::OLPLDetailHeaderContactInvitationView view;
     appendView(view.actionsStackedView);
     bindButton(*this, view.revokeContactInvitation, menu.revokeContactInvitationMenuItem,
-               [&menu] { menu.requestRevokeContactInvitation(completionHandler); });
+               [this, &menu] { menu.requestRevokeContactInvitation(completionHandler()); });
 }
 
 // The choice among them

@@ -189,7 +189,7 @@ std::shared_ptr<OLMenu> OLPartnerListPopoverHeaderBaseViewController::createPopu
     };
     add(source.assignToAccountMenuItem, [this, &source] {
         source.requestAssignDeviceToAccount(opening(&OLPLUtils::showAssignComputerWindowWithViewModel),
-                                            completionHandler);
+                                            completionHandler());
     });
     add(source.deleteItemMenuItem, [this] { deleteItem(); });
     add(source.shareItemToGroupsMenuItem,
@@ -207,7 +207,7 @@ void OLPartnerListPopoverHeaderBaseViewController::deleteItem()
         return m_plUtils->showConfirmDeleteMessage(message, buttonTitle);
     };
     m_dataSource->menuDataSource->requestDeleteItemWithConfirmationCallback(weakCallback(this, confirm),
-                                                                            completionHandler);
+                                                                            completionHandler());
 }
 
 void OLPartnerListPopoverHeaderBaseViewController::showProperties()
