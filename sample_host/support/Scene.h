@@ -48,7 +48,7 @@ public:
     /// Runs when the scene ends, before its windows close: the place to tear a session down.
     void onClose(std::function<void()> action);
 
-    /// Closes every window. Blocking calls of the scene return after that.
+    /// Closes every window, and cancels the system's dialogs. Blocking calls of the scene return after that.
     void closeWindows();
     void release();
 

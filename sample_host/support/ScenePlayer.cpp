@@ -1,11 +1,15 @@
 #include "sample_host/support/ScenePlayer.h"
 
 #include "core_ui/assets/Assets.h"
+#include "core_ui/theme/Popups.h"
 #include "core_ui/theme/Theme.h"
 #include "core_ui/windows/OLWindow.h"
 #include "sample_host/support/EventLoop.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
@@ -26,6 +30,39 @@ auto stackingOrder(const QWidget* window)
     return std::tuple(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip,
                       window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !numbered, window->isModal(), depth,
                       numbered ? numbered->windowNumber() : window->x());
+}
+
+// A window that shapes itself draws its own edge, so a desktop borders only the plain rectangles.
+int borderWidth(const QWidget* window)
+{
+    return window->testAttribute(Qt::WA_TranslucentBackground) || !window->mask().isEmpty() ? 0 : 1;
+}
+
+/// The window as a desktop shows it: cut to its mask, or with a thin border.
+QPixmap framedPicture(QWidget* window)
+{
+    const QPixmap content = window->grab();
+    const int border = borderWidth(window);
+    QPixmap picture(content.size() + QSize(2 * border, 2 * border) * content.devicePixelRatio());
+    picture.setDevicePixelRatio(content.devicePixelRatio());
+    picture.fill(border ? popupBorderColor(window->palette()) : QColor(Qt::transparent));
+
+    QPainter painter(&picture);
+    if (!window->mask().isEmpty())
+        painter.setClipRegion(window->mask());
+    painter.drawPixmap(border, border, content);
+    return picture;
+}
+
+QGraphicsEffect* newShadow()
+{
+    auto* shadow = new QGraphicsDropShadowEffect;
+    QColor color = Theme::color(ColorRole::Canvas);
+    color.setAlphaF(Theme::appearance().get() == Appearance::Dark ? 0.6 : 0.3);
+    shadow->setColor(color);
+    shadow->setBlurRadius(Gap::Window);
+    shadow->setOffset(0, Gap::Tiny);
+    return shadow;
 }
 
 } // namespace
@@ -106,29 +143,26 @@ QImage drawShownWindows()
     if (windows.isEmpty())
         return {};
 
+    // A graphics scene stacks the windows and casts their shadows, each on what lies beneath it.
+    QGraphicsScene desktop;
+    desktop.setBackgroundBrush(Theme::color(ColorRole::Border));
     QRect area;
-    for (const QWidget* window : windows)
+    for (qsizetype depth = 0; depth < windows.size(); ++depth) {
+        QWidget* window = windows[depth];
         area |= window->geometry();
-    if (windows.size() > 1)
-        area += QMargins(Gap::Large, Gap::Large, Gap::Large, Gap::Large);
+        auto* picture = desktop.addPixmap(framedPicture(window));
+        picture->setPos(window->geometry().topLeft() - QPoint(borderWidth(window), borderWidth(window)));
+        picture->setZValue(double(depth));
+        if (!window->windowFlags().testFlag(Qt::NoDropShadowWindowHint))
+            picture->setGraphicsEffect(newShadow());
+    }
+    area += QMargins(Gap::Window, Gap::Window, Gap::Window, Gap::Window);
 
     const double scale = windows.first()->devicePixelRatio();
-    const QColor outline = Theme::mix(Theme::color(ColorRole::Border), Theme::color(ColorRole::Text), 0.15);
     QImage image(area.size() * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(Theme::color(ColorRole::Border));
-
     QPainter painter(&image);
-    painter.translate(-area.topLeft());
-    for (QWidget* window : windows) {
-        if (!window->testAttribute(Qt::WA_TranslucentBackground) && window->mask().isEmpty())
-            painter.fillRect(window->geometry().adjusted(-1, -1, 1, 1), outline);
-        painter.save();
-        if (!window->mask().isEmpty())
-            painter.setClipRegion(window->mask().translated(window->geometry().topLeft()));
-        painter.drawPixmap(window->geometry().topLeft(), window->grab());
-        painter.restore();
-    }
+    desktop.render(&painter, QRectF(QPointF(), area.size()), area);
     return image;
 }
 

@@ -22,7 +22,7 @@ void playScene(const Scene& scene, const std::function<void()>& inspect);
 /// Every window, sheet, menu and popover that is on the screen, bottom first.
 QList<QWidget*> shownWindows();
 
-/// Those windows as they stand, on a plain ground if there are several.
+/// Those windows as they stand, each with the border and shadow that a desktop gives it, on a plain ground.
 QImage drawShownWindows();
 
 } // namespace ol::sample

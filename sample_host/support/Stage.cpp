@@ -6,6 +6,7 @@
 #include "sample_host/support/EventLoop.h"
 
 #include <QApplication>
+#include <QDialog>
 
 namespace ol::sample {
 namespace {
@@ -75,6 +76,11 @@ void Stage::closeWindows()
     closePopups();
     for (const auto& action : std::exchange(m_closeActions, {}))
         action();
+    // The system's own dialogs, such as its file panels, are no windows of ours.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+            dialog->reject();
+    }
     Application::closeAllWindows();
 }
 

@@ -123,7 +123,7 @@ void showEmptyFolder(Stage& stage)
     files.viewModel->remoteViewModel->navigateToPath(u"/srv/share/Inbox"_s);
 }
 
-void showWindowMenu(Stage& stage)
+QMenu* showWindowMenu(Stage& stage)
 {
     Desktop::current().sharingServicesForItems = sampleSharingServices;
     const MenuEntry quit{.title = IDS_EXIT, .action = [] { Application::terminate(); }};
@@ -134,6 +134,14 @@ void showWindowMenu(Stage& stage)
     files.select(IDS_FT_LOCAL_FILES, outsideFileName(u"Handover.pdf"_s));
     auto* bar = static_cast<QMenuBar*>(files.controller->window()->menuBar());
     bar->setActiveAction(bar->actions().constLast());
+    return bar->activeAction()->menu();
+}
+
+void showShareMenu(Stage& stage)
+{
+    QMenu* menu = showWindowMenu(stage);
+    const QList<QAction*> items = menu->actions();
+    menu->setActiveAction(*std::ranges::find(items, QString(IDS_FILETRANSFER_MENU_SHARE), &QAction::text));
 }
 
 void showContextMenu(Stage& stage)
@@ -217,6 +225,7 @@ const Scenes scenes{
     scene(u"/log"_s, showLog),
     scene(u"/empty_folder"_s, showEmptyFolder),
     scene(u"/window_menu"_s, showWindowMenu),
+    scene(u"/window_menu/share"_s, showShareMenu),
     scene(u"/context_menu"_s, showContextMenu),
     scene(u"/progress"_s, showProgress),
     scene(u"/preview/picture"_s, showPreview(u"Rack layout.png"_s)),

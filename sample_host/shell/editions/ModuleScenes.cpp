@@ -1,14 +1,11 @@
 #include "core_ui/controllers/OLWindowController.h"
 #include "core_ui/desktop/DesktopTexts.h"
-#include "core_ui/menus/MainMenu.h"
-#include "core_ui/menus/OLMenu.h"
 #include "sample_host/shell/editions/SampleModuleHost.h"
+#include "sample_host/shell/host/SceneSteps.h"
 #include "sample_host/ui_base/SampleCustomization.h"
 #include "shell/main_windows/ModuleWindowTexts.h"
 
-#include <QApplication>
 #include <QMenuBar>
-#include <QPushButton>
 
 namespace ol::sample {
 
@@ -46,15 +43,6 @@ void showManagedKeeper(Stage& stage)
     viewModel->passwordFieldHidden.set(true);
     viewModel->showsRequestHelpView.set(false);
     viewModel->updateViewModel->updateAvailable.set(true);
-}
-
-/// Does nothing where there is no such button.
-void press(const QString& title)
-{
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isVisible() && button->text() == title)
-            return button->click();
-    }
 }
 
 auto askingKeeperForHelp(Connectivity connectivity)
@@ -103,10 +91,9 @@ Scene menuScene(const QString& name, Start start, int index)
                 host->userInterface->showMainWindow();
                 stage.settle();
 
-                auto* bar = qobject_cast<QMenuBar*>(
+                const auto* bar = qobject_cast<QMenuBar*>(
                     host->userInterface->mainWindowControllerForAppDelegate()->window()->menuBar());
-                const OLMenuItem* item = MainMenu::current()->items().at(index);
-                item->submenu()->popUp(bar->mapToGlobal(bar->actionGeometry(bar->actions().at(index)).bottomLeft()));
+                openMenu(bar, bar->actions().at(index));
             }};
 }
 
@@ -137,6 +124,7 @@ const Scenes scenes{
 
     {u"shell/meetgate"_s, showMeetgate},
     {u"shell/meetgate/customized"_s, [](Stage& stage) { customize(*showMeetgate(stage)->customizationProperties); }},
+    menuScene(u"shell/meetgate/menu"_s, &SampleModuleHost::startMeetgate, 0),
     menuScene(u"shell/meetgate/edit_menu"_s, &SampleModuleHost::startMeetgate, 1),
     menuScene(u"shell/meetgate/window_menu"_s, &SampleModuleHost::startMeetgate, 2),
 };

@@ -2,11 +2,19 @@
 #include "core_ui/desktop/Desktop.h"
 #include "core_ui/menus/MainMenu.h"
 #include "core_ui/menus/OLMenu.h"
+#include "core_ui/menus/OLPullDownButton.h"
+#include "core_ui/toolbar/OLToolbar.h"
+#include "core_ui/toolbar/OLToolbarItem.h"
+#include "sample_host/shell/host/SceneSteps.h"
 #include "sample_host/shell/prime/SamplePrime.h"
+#include "sample_host/support/OutsideText.h"
 #include "sample_host/support/Scene.h"
+#include "shell/PrimeTexts.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 namespace ol::sample {
@@ -41,9 +49,45 @@ auto menu(const QString& title)
         const auto* bar = windowOf(host)->findChild<QMenuBar*>();
         for (QAction* action : bar->actions()) {
             if (action->text() == title)
-                static_cast<OLMenu*>(action->menu())->popUp(bar->mapToGlobal(bar->actionGeometry(action).bottomLeft()));
+                openMenu(bar, action);
         }
     });
+}
+
+/// The ways to connect to the partner typed into the toolbar.
+void showConnectMenu(SamplePrime& host)
+{
+    const auto fields = windowOf(host)->findChildren<QLineEdit*>();
+    (*std::ranges::find(fields, QString(L10nGlobal::IDS_TOPMENU_PARTNER_ID), &QWidget::accessibleName))
+        ->insert(u"731 204 668"_s);
+    windowOf(host)->findChild<OLToolbar*>()->item(u"connectButton"_s)->buttons().constLast()->popUp();
+}
+
+/// The panel of "Play a recorded session" opens in a folder of recordings, and lists only those.
+void showPlayRecordingPanel(Stage& stage)
+{
+    const QDir folder(stage.keep(std::make_shared<QTemporaryDir>())->filePath(u"Recordings"_s));
+    folder.mkpath(u"Older"_s);
+    const std::pair<QString, qint64> files[] = {{u"Printer repair, 12 May.olrec"_s, 48'200'000},
+                                                {u"Server update, 3 June.olrec"_s, 112'500'000},
+                                                {u"Workstation 2.olc"_s, 17},
+                                                {u"Handover notes.txt"_s, 2'400}};
+    for (const auto& [name, size] : files) {
+        QFile file(folder.filePath(outsideFileName(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.resize(size);
+    }
+    stage.onClose([before = QDir::currentPath()] { QDir::setCurrent(before); });
+    QDir::setCurrent(folder.path());
+
+    prime({}, [](SamplePrime&) {
+        for (const OLMenuItem* menu : MainMenu::current()->items()) {
+            for (OLMenuItem* item : menu->submenu() ? menu->submenu()->items() : QList<OLMenuItem*>()) {
+                if (item->title() == L10nGlobal::IDS_MAIN_MENU_PLAY_RECORDING)
+                    return item->trigger();
+            }
+        }
+    })(stage);
 }
 
 void signOut(SamplePrime& host)
@@ -112,6 +156,8 @@ const Scenes scenes{
     {u"shell/prime/menu/tools"_s, menu(u"Tools"_s)},
     {u"shell/prime/menu/sample"_s, menu(u"Sample"_s)},
     {u"shell/prime/menu/help"_s, menu(u"Help"_s)},
+    {u"shell/prime/menu/connect"_s, prime({}, showConnectMenu)},
+    {u"shell/prime/play_recording"_s, showPlayRecordingPanel},
 };
 
 } // namespace

@@ -58,7 +58,7 @@ private:
     std::unique_ptr<ui::OLPartnerListSelectWithTitleView> m_view;
 };
 
-/// The picker for devices found nearby. Its creator starts the search.
+/// The picker for devices found nearby. Its creator starts the search, and gives it a view model with a tree.
 class OLPartnerListDiscoverySelectViewController : public OLPartnerListSelectWithTitleViewController {
 public:
     OLPartnerListDiscoverySelectViewController(

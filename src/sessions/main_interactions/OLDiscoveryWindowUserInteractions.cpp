@@ -34,7 +34,8 @@ public:
     {
         if (const auto open = m_discoveryWindowController.lock(); open && !open->window()->isClosed())
             open->showWindow();
-        else if (const auto viewModel = m_dependencies.plDiscoveryViewModelFactory.newPLDiscoveryViewModel())
+        else if (const auto viewModel = m_dependencies.plDiscoveryViewModelFactory.newPLDiscoveryViewModel();
+                 viewModel && viewModel->selectTreeViewModel)
             m_discoveryWindowController = OLViewContainerWindowController::show(startSearch(viewModel));
     }
 

@@ -58,6 +58,24 @@ protected:
         settle();
     }
 
+    std::shared_ptr<OLUserInteractions> newDiscoveryInteraction(OLPLDiscoveryViewModelFactory searches)
+    {
+        return OLDiscoveryWindowUserInteractionsFactory(
+                   {
+                       .viewModelFactory = host.events->discoveryWindowViewModelFactory(),
+                       .plDiscoveryViewModelFactory = std::move(searches),
+                       .plUtils = sample::plUtils(),
+                       .discoveryMediator = host.discoveryMediator,
+                   })
+            .newUserInteraction();
+    }
+
+    void requestDiscoveryWindow()
+    {
+        host.discoveryMediator->showDiscoveryWindow();
+        settle();
+    }
+
     const std::shared_ptr<RecordingMediators> mediators = std::make_shared<RecordingMediators>();
     sample::SampleMainInteractions host{mediators};
     const std::shared_ptr<OLWindowController> main = host.events->newWindowController();
@@ -100,23 +118,12 @@ TEST_F(OutsideEventsTest, ThereIsOneDiscoveryWindowAndEachSearchesAnewAndKeepsTo
         search->selectTreeViewModel->validSelectionLimit = 0;
         return search;
     };
-    auto interaction =
-        OLDiscoveryWindowUserInteractionsFactory({
-                                                     .viewModelFactory = host.events->discoveryWindowViewModelFactory(),
-                                                     .plDiscoveryViewModelFactory = {newSearch},
-                                                     .plUtils = sample::plUtils(),
-                                                     .discoveryMediator = host.discoveryMediator,
-                                                 })
-            .newUserInteraction();
-    const auto request = [&] {
-        host.discoveryMediator->showDiscoveryWindow();
-        settle();
-    };
-    request();
-    request();
+    auto interaction = newDiscoveryInteraction({newSearch});
+    requestDiscoveryWindow();
+    requestDiscoveryWindow();
     EXPECT_EQ(windowsOnScreen().size(), 1);
     click(nullptr, IDS_CANCEL);
-    request();
+    requestDiscoveryWindow();
     EXPECT_EQ(searches, 2);
 
     auto* list = find<QTreeView>(nullptr);
@@ -128,6 +135,22 @@ TEST_F(OutsideEventsTest, ThereIsOneDiscoveryWindowAndEachSearchesAnewAndKeepsTo
 
     interaction.reset();
     EXPECT_TRUE(windowsOnScreen().isEmpty());
+}
+
+TEST_F(OutsideEventsTest, ASearchWithoutAViewModelOrATreeOpensNoWindow)
+{
+    std::shared_ptr<OLPLDiscoveryViewModel> search;
+    const auto interaction = newDiscoveryInteraction({[&] { return search; }});
+    for (const auto& missing :
+         {std::shared_ptr<OLPLDiscoveryViewModel>(), std::make_shared<OLPLDiscoveryViewModel>()}) {
+        search = missing;
+        requestDiscoveryWindow();
+        EXPECT_TRUE(windowsOnScreen().isEmpty()) << (missing ? "without a tree" : "without a view model");
+    }
+
+    search = sample::discoveryViewModelFactory(host.account).newPLDiscoveryViewModel();
+    requestDiscoveryWindow();
+    EXPECT_EQ(windowsOnScreen().size(), 1);
 }
 
 TEST_F(OutsideEventsTest, AnAnnouncementReplacesTheOneBeforeAndTeardownClosesIt)

@@ -48,7 +48,7 @@ class OLPLDiscoveryViewModel {
 public:
     virtual ~OLPLDiscoveryViewModel() = default;
 
-    /// Never null. Finishing its selection adds the devices to the partner list.
+    /// Finishing its selection adds the devices to the partner list. Without it no window opens.
     std::shared_ptr<OLPLSelectViewModel> selectTreeViewModel;
 };
 
