@@ -12,8 +12,8 @@ namespace ol::test {
 /// stops making progress so fails at once, also when it is stuck where no event is handled any more.
 class Watchdog {
 public:
-    /// A step of a random walk takes a few milliseconds, and some seconds under the sanitisers at worst.
-    explicit Watchdog(std::string whatRepeatsIt, std::chrono::seconds patience = std::chrono::seconds(30));
+    /// A step of a random walk takes a few milliseconds, and under a second with the sanitisers on a busy machine.
+    explicit Watchdog(std::string whatRepeatsIt, std::chrono::seconds patience = std::chrono::seconds(10));
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
 
