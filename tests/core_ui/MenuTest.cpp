@@ -3,7 +3,9 @@
 #include "tests/support/Menus.h"
 #include "tests/support/UiTest.h"
 
+#include <QBoxLayout>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -179,6 +181,40 @@ TEST_F(MenuTest, PullDownButtonAsksForItsMenuEachTime)
     QTest::keyClick(&button, Qt::Key_Space);
     EXPECT_EQ(openMenu(), next.get());
     next->close();
+}
+
+TEST_F(MenuTest, PullDownMenuHangsFromTheEdgeThatKeepsItInTheWindow)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        QWidget window;
+        window.setLayoutDirection(direction);
+        auto* layout = new QHBoxLayout(&window);
+        auto* leading = new OLPullDownButton(u"Add"_s);
+        auto* trailing = new OLPullDownButton(u"Go"_s);
+        layout->addWidget(leading);
+        layout->addStretch();
+        layout->addWidget(trailing);
+        const auto menu = makeMenu(nullptr, {{.title = u"An item much wider than either button"_s}});
+        leading->setPullDownMenu(menu);
+        trailing->setPullDownMenu(menu);
+        QRect frame(0, 0, 600, 80);
+        frame.moveCenter(window.screen()->availableGeometry().center());
+        window.setGeometry(frame);
+        window.show();
+
+        const bool isLeftToRight = direction == Qt::LeftToRight;
+        for (OLPullDownButton* button : {leading, trailing}) {
+            ASSERT_EQ(dropMenu(button), menu.get());
+            const QRect box(button->mapToGlobal(QPoint()), button->size());
+            if ((button == leading) == isLeftToRight)
+                EXPECT_EQ(menu->geometry().left(), box.left());
+            else
+                EXPECT_EQ(menu->geometry().right(), box.right());
+            EXPECT_GT(menu->geometry().top(), box.bottom());
+            menu->close();
+        }
+    }
 }
 
 } // namespace

@@ -144,11 +144,20 @@ bool OLMenu::popUp(const QPoint& globalPosition, std::shared_ptr<void> keepAlive
 bool OLMenu::popUpBelow(const QWidget* anchor, std::shared_ptr<void> keepAlive)
 {
     const QRect box(anchor->mapToGlobal(QPoint()), anchor->size());
+    const QWidget* window = anchor->window();
+    const QRect windowBox(window->mapToGlobal(QPoint()), window->size());
     const QRect screen = anchor->screen()->availableGeometry();
     const auto position = [&] {
         const QSize size = sizeHint();
-        const QPoint below(std::min(box.left(), screen.right() + 1 - size.width()), box.bottom() + Gap::Tiny);
-        const QPoint above(below.x(), box.top() - Gap::Tiny - size.height());
+        // The menu hangs from the control's leading edge, or from its trailing edge where it would otherwise pass
+        // the window's trailing side; and it never leaves the screen.
+        const int fromLeft = box.left();
+        const int fromRight = box.right() + 1 - size.width();
+        int x = anchor->isRightToLeft() ? (fromRight < windowBox.left() ? fromLeft : fromRight)
+                                        : (fromLeft + size.width() > windowBox.right() + 1 ? fromRight : fromLeft);
+        x = std::max(std::min(x, screen.right() + 1 - size.width()), screen.left());
+        const QPoint below(x, box.bottom() + Gap::Tiny);
+        const QPoint above(x, box.top() - Gap::Tiny - size.height());
         return below.y() + size.height() > screen.bottom() && above.y() >= screen.top() ? above : below;
     };
     return open(position, std::move(keepAlive));

@@ -43,6 +43,8 @@ public:
     /// Opens the menu and returns at once; false when all items are hidden, and nothing opened.
     /// The menu and `keepAlive` (its controller, say) are held until the chosen action has returned.
     bool popUp(const QPoint& globalPosition, std::shared_ptr<void> keepAlive = {});
+    /// Under the anchor, or above it where the screen ends. It lines up with the anchor's leading edge, or with its
+    /// trailing edge where it would otherwise hang past the window.
     bool popUpBelow(const QWidget* anchor, std::shared_ptr<void> keepAlive = {});
 
 protected:
