@@ -2,7 +2,9 @@
 
 #include "core_ui/theme/Theme.h"
 #include "core_ui/windows/Application.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/support/ScenePlayer.h"
+#include "tests/support/MessageBoxes.h"
 #include "ui_base/web/WebEngineLoader.h"
 
 #include <QTimer>
@@ -66,6 +68,28 @@ void UiTest::allowWarning(const QString& text)
 void UiTest::whileBlocked(std::function<void()> action)
 {
     QTimer::singleShot(0, &m_context, std::move(action));
+}
+
+void UiTest::expectLateErrorOnlyWhileItsAskerIsThere(const std::function<void()>& ask,
+                                                     const std::function<void()>& dropAsker, const QString& title)
+{
+    using namespace std::chrono_literals;
+    sample::setAnswerTiming(sample::AnswerTiming::Late);
+    ask();
+    {
+        const NextBox error;
+        desktop->advance(1min);
+        EXPECT_EQ(error.title, title);
+    }
+
+    ask();
+    dropAsker();
+    {
+        const NoBox none;
+        desktop->advance(1min);
+        settle();
+    }
+    sample::setAnswerTiming(sample::AnswerTiming::NextTurn);
 }
 
 void UiTest::handleMessage(QtMsgType type, const QMessageLogContext&, const QString& message)

@@ -29,6 +29,11 @@ protected:
     /// Runs `action` on a later turn of the event loop: the way to act inside a call that blocks.
     void whileBlocked(std::function<void()> action);
 
+    /// Has the sample host answer `ask` late, twice, with an error titled `title`. The first answer shows while what
+    /// asked is there; the second comes after `dropAsker` has closed and released it, and shows nothing.
+    void expectLateErrorOnlyWhileItsAskerIsThere(const std::function<void()>& ask,
+                                                 const std::function<void()>& dropAsker, const QString& title);
+
     const std::shared_ptr<FakeDesktop> desktop;
     const std::shared_ptr<StandInWebEngine> webEngine = std::make_shared<StandInWebEngine>();
     /// Shows controllers and keeps objects until the test ends.

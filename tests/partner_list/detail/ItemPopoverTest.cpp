@@ -114,28 +114,19 @@ TEST_F(ItemPopover, ButtonsCloseItAlsoWhenTheFilePanelIsCancelled)
 
 TEST_F(ItemPopover, ALateErrorShowsAfterThePopoverHasClosedButNotOnceItsWindowHasGone)
 {
-    sample::setAnswerTiming(sample::AnswerTiming::Late);
     const auto transferFromMailRelay = [&] {
         const auto dataSource = dataSourceFor(u"Mail relay"_s);
         dataSource->connectionDataSource->filetransferButton.set(OLPartnerListPopoverButtonState::Enabled);
         click(showPopover(dataSource), IDS_FTRANS);
         EXPECT_FALSE(isOpen());
     };
-
-    transferFromMailRelay();
-    {
-        const NextBox error;
-        desktop->advance(1min);
-        EXPECT_EQ(error.title, u"Mail relay is offline"_s);
-    }
-
-    transferFromMailRelay();
-    stage.closeWindows();
-    stage.release();
-    const NoBox none;
-    desktop->advance(1min);
-    settle();
-    sample::setAnswerTiming(sample::AnswerTiming::NextTurn);
+    expectLateErrorOnlyWhileItsAskerIsThere(
+        transferFromMailRelay,
+        [&] {
+            stage.closeWindows();
+            stage.release();
+        },
+        u"Mail relay is offline"_s);
 }
 
 TEST_F(ItemPopover, ServiceCaseHasNoTicketsAndStaysOpenWhenAssignedToMe)

@@ -68,22 +68,13 @@ TEST_F(PartnerMenusTest, EachEntryAsksForItsOwnAction)
 
 TEST_F(PartnerMenusTest, ALateErrorShowsAfterTheMenuHasClosedButNotOnceItsListHasGone)
 {
-    sample::setAnswerTiming(sample::AnswerTiming::Late);
-    choose(u"Mail relay"_s, IDS_PL_MENU_REMOTE_CONTROL);
-    {
-        const NextBox error;
-        desktop->advance(1min);
-        EXPECT_EQ(error.title, u"Mail relay is offline"_s);
-    }
-
-    choose(u"Mail relay"_s, IDS_PL_MENU_REMOTE_CONTROL);
-    stage.closeWindows();
-    stage.release();
-    outline.reset();
-    const NoBox none;
-    desktop->advance(1min);
-    settle();
-    sample::setAnswerTiming(sample::AnswerTiming::NextTurn);
+    expectLateErrorOnlyWhileItsAskerIsThere([&] { choose(u"Mail relay"_s, IDS_PL_MENU_REMOTE_CONTROL); },
+                                            [&] {
+                                                stage.closeWindows();
+                                                stage.release();
+                                                outline.reset();
+                                            },
+                                            u"Mail relay is offline"_s);
 }
 
 TEST_F(PartnerMenusTest, LeavesOutHiddenEntriesAndTheirSeparators)
