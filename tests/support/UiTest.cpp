@@ -30,6 +30,7 @@ UiTest::UiTest()
     , m_objectsBefore(Object::liveObjects())
 {
     runningTest = this;
+    Application::startAnew();
     qInstallMessageHandler(handleMessage);
     Desktop::replace(desktop);
     replaceWebEngine(webEngine);
@@ -70,22 +71,39 @@ void UiTest::whileBlocked(std::function<void()> action)
     QTimer::singleShot(0, &m_context, std::move(action));
 }
 
-void UiTest::expectLateErrorOnlyWhileItsAskerIsThere(const std::function<void()>& ask,
-                                                     const std::function<void()>& dropAsker, const QString& title)
+void UiTest::expectLateError(LateError rule, const std::function<void()>& ask, const std::function<void()>& dropAsker,
+                             const QString& title)
 {
     using namespace std::chrono_literals;
     sample::setAnswerTiming(sample::AnswerTiming::Late);
+    // Stands for the host's user interface, for an asker that is shown without one.
+    std::optional<Application::UserInterfaceUp> up(std::in_place);
     ask();
     {
+        SCOPED_TRACE("while what asked is there");
         const NextBox error;
         desktop->advance(1min);
         EXPECT_EQ(error.title, title);
     }
 
     ask();
-    dropAsker();
+    up.reset();
     {
-        const NoBox none;
+        const NoBox none("after the host had torn its user interface down");
+        desktop->advance(1min);
+        settle();
+    }
+    up.emplace();
+
+    ask();
+    dropAsker();
+    if (rule == LateError::ShowsWhileTheApplicationRuns) {
+        SCOPED_TRACE("after what asked had gone");
+        const NextBox error;
+        desktop->advance(1min);
+        EXPECT_EQ(error.title, title);
+    } else {
+        const NoBox none("after what asked had gone");
         desktop->advance(1min);
         settle();
     }

@@ -29,10 +29,15 @@ protected:
     /// Runs `action` on a later turn of the event loop: the way to act inside a call that blocks.
     void whileBlocked(std::function<void()> action);
 
-    /// Has the sample host answer `ask` late, twice, with an error titled `title`. The first answer shows while what
-    /// asked is there; the second comes after `dropAsker` has closed and released it, and shows nothing.
-    void expectLateErrorOnlyWhileItsAskerIsThere(const std::function<void()>& ask,
-                                                 const std::function<void()>& dropAsker, const QString& title);
+    /// Whom a late error of a command shows for: anyone while the application runs a user interface, or only while
+    /// what asked is still there.
+    enum class LateError { ShowsWhileTheApplicationRuns, ShowsOnlyWhileItsAskerIsThere };
+
+    /// Has the sample host answer `ask` late, three times, with an error titled `title`. The first answer comes while
+    /// what asked is there, and shows. The second comes after the host has torn its user interface down, and shows
+    /// nothing. The third comes after `dropAsker` has closed and released what asked, and shows by `rule`.
+    void expectLateError(LateError rule, const std::function<void()>& ask, const std::function<void()>& dropAsker,
+                         const QString& title);
 
     const std::shared_ptr<FakeDesktop> desktop;
     const std::shared_ptr<StandInWebEngine> webEngine = std::make_shared<StandInWebEngine>();

@@ -27,6 +27,10 @@ struct State {
     QList<Run*> runs;
     int lastWindowNumber = 0;
     Callback<void()> terminateHandler;
+    /// Counts the programs started anew.
+    int program = 0;
+    int userInterfacesUp = 0;
+    bool userInterfaceTornDown = false;
 };
 
 State& state()
@@ -215,6 +219,32 @@ void Application::terminate()
 void Application::setTerminateHandler(Callback<void()> handler)
 {
     state().terminateHandler = std::move(handler);
+}
+
+bool Application::runsUserInterface()
+{
+    return !state().userInterfaceTornDown;
+}
+
+void Application::startAnew()
+{
+    ++state().program;
+    state().userInterfacesUp = 0;
+    state().userInterfaceTornDown = false;
+}
+
+Application::UserInterfaceUp::UserInterfaceUp()
+    : m_program(state().program)
+{
+    ++state().userInterfacesUp;
+    state().userInterfaceTornDown = false;
+}
+
+Application::UserInterfaceUp::~UserInterfaceUp()
+{
+    // What an earlier program brought up does not count.
+    if (m_program == state().program && --state().userInterfacesUp == 0)
+        state().userInterfaceTornDown = true;
 }
 
 } // namespace ol

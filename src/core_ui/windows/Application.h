@@ -50,6 +50,24 @@ public:
     /// Lets a host or a test decide what `terminate` does. An empty handler restores the default.
     static void setTerminateHandler(Callback<void()> handler);
 
+    /// Whether the application still runs a user interface for its host: from the start of the program, until the
+    /// host has torn down all that it brought up (an edition, the setup assistant), and again once it brings up
+    /// another. What a host answers late, an error for instance, shows only while this holds.
+    static bool runsUserInterface();
+    /// Forgets that a user interface was torn down, for a process that runs one program after another, as tests do.
+    static void startAnew();
+
+    /// Held by whatever a host brings up and tears down, from its start to its teardown.
+    class UserInterfaceUp {
+    public:
+        UserInterfaceUp();
+        ~UserInterfaceUp();
+        Q_DISABLE_COPY_MOVE(UserInterfaceUp)
+
+    private:
+        const int m_program;
+    };
+
 Q_SIGNALS:
     void windowDidBecomeKey(ol::OLWindow* window);
     void windowDidResignKey(ol::OLWindow* window);

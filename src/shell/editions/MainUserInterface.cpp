@@ -22,13 +22,20 @@ void MainUserInterface::didConstruct()
 
 void MainUserInterface::createMainWindow()
 {
-    m_isActive = true;
+    markActive();
     m_mainWindowController = m_dependencies.mainWindowControllerFactory->newWindowController();
+}
+
+void MainUserInterface::markActive()
+{
+    m_isActive = true;
+    if (!m_up)
+        m_up.emplace();
 }
 
 void MainUserInterface::installMainMenu(std::shared_ptr<OLMainMenuViewController> controller)
 {
-    m_isActive = true;
+    markActive();
     m_mainMenuViewController = std::move(controller);
     m_mainMenuViewController->activateMainMenu();
 }
@@ -47,6 +54,8 @@ void MainUserInterface::teardown()
     if (!std::exchange(m_isActive, false))
         return;
     const auto self = sharedFrom(this);
+    // Whatever the host answers from now on, also while the windows close, finds no user interface.
+    m_up.reset();
     m_userInteractions.teardown();
     if (m_mainWindowController)
         m_mainWindowController->close();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core_ui/windows/Application.h"
 #include "foundation/Object.h"
 #include "ui_base/OLUserInteractions.h"
 #include "view_models/os_permissions/OLOSPermissionsViewModel.h"
 #include "view_models/shell/OLUIMainViewModel.h"
 
 #include <memory>
+#include <optional>
 
 namespace ol {
 
@@ -56,10 +58,12 @@ protected:
     bool isStatusBarItemVisibile() const;
 
 private:
+    void markActive();
     bool isMainWindowShownOrMinimized() const;
 
     const Dependencies m_dependencies;
     bool m_isActive = false;
+    std::optional<Application::UserInterfaceUp> m_up;
     std::shared_ptr<OLMainMenuViewController> m_mainMenuViewController;
     std::shared_ptr<OLWindowController> m_mainWindowController;
     UserInteractionList m_userInteractions;

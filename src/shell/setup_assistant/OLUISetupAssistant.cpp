@@ -18,6 +18,7 @@ OLUISetupAssistant::~OLUISetupAssistant() = default;
 void OLUISetupAssistant::activate(FinishedCallback finishedCallback)
 {
     m_finishedCallback = std::move(finishedCallback);
+    m_up.emplace();
 
     m_mainMenuViewController = m_mainMenuViewControllerFactory->newMainMenuViewController();
     m_mainMenuViewController->activateMainMenu();
@@ -43,6 +44,7 @@ void OLUISetupAssistant::setupAssistantFinished()
 
 void OLUISetupAssistant::teardown()
 {
+    m_up.reset();
     if (m_setupAssistantWindowController)
         m_setupAssistantWindowController->close();
     if (m_mainMenuViewController)

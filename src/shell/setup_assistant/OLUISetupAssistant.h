@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_ui/windows/Application.h"
 #include "foundation/Object.h"
 #include "foundation/Observation.h"
 #include "view_models/shell/setup_assistant/OLUISetupAssistantViewModel.h"
@@ -38,6 +39,7 @@ private:
     std::shared_ptr<OLSetupAssistantWindowController> m_setupAssistantWindowController;
     FinishedCallback m_finishedCallback;
     Subscription m_finishing;
+    std::optional<Application::UserInterfaceUp> m_up;
 };
 
 using OLUISetupAssistantPrime = OLUISetupAssistant;

@@ -1,6 +1,7 @@
 #include "ui_base/message_boxes/OLAlert.h"
 
 #include "core_ui/assets/Assets.h"
+#include "core_ui/windows/Application.h"
 #include "foundation/CommonTexts.h"
 #include "ui_base/message_boxes/MessageWindowController.h"
 
@@ -49,6 +50,8 @@ void OLAlert::beginSheet(QWidget* parent, Callback<void(AlertResult)> completion
 
 void presentError(Error error)
 {
+    if (!Application::runsUserInterface())
+        return;
     const std::optional<int> pressed = windowFor(OLAlert::alertWithError(error))->run(nullptr);
     recover(error, pressed);
 }

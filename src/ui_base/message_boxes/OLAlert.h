@@ -34,7 +34,9 @@ struct OLAlert {
     void beginSheet(QWidget* parent, Callback<void(AlertResult)> completion = {}) const;
 };
 
-/// Shows the error application-modal and attempts the recovery that the user chooses.
+/// Shows the error application-modal and attempts the recovery that the user chooses: the application's own error
+/// presentation. It shows whoever asked, as long as the application runs a user interface, and nothing once the host
+/// has torn that down.
 void presentError(Error error);
 
 /// The same as a sheet that does not block, on the window that holds `parent`.

@@ -10,10 +10,20 @@ class QWidget;
 
 namespace ol {
 
-/// A completion for a view model's command: shows its error, if it has one, application-modal, for as long as `owner`
-/// is there. An answer that comes after the page or the program has gone so shows nothing.
+/// A completion for a view model's command that presents its error, if it has one, through the application: it shows
+/// whenever it comes while the application runs a user interface, whether or not what asked is still there.
 ///
-///     onClick(m_view->videoChatButton, [this] { m_viewModel->startVideoChat(presentingErrorIfAny(this)); });
+///     onClick(m_view->sendButton, [this] { m_viewModel->send(presentingErrorIfAny()); });
+inline auto presentingErrorIfAny()
+{
+    return [](const std::optional<Error>& error) {
+        if (error)
+            presentError(*error);
+    };
+}
+
+/// The same, but only for as long as `owner` is there: for a command whose error is about a page or window that
+/// the user may have closed meanwhile.
 inline auto presentingErrorIfAny(Owner owner)
 {
     return [owner = std::move(owner)](const std::optional<Error>& error) {

@@ -120,8 +120,8 @@ TEST_F(ItemPopover, ALateErrorShowsAfterThePopoverHasClosedButNotOnceItsWindowHa
         click(showPopover(dataSource), IDS_FTRANS);
         EXPECT_FALSE(isOpen());
     };
-    expectLateErrorOnlyWhileItsAskerIsThere(
-        transferFromMailRelay,
+    expectLateError(
+        LateError::ShowsOnlyWhileItsAskerIsThere, transferFromMailRelay,
         [&] {
             stage.closeWindows();
             stage.release();

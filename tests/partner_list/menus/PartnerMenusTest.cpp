@@ -68,13 +68,14 @@ TEST_F(PartnerMenusTest, EachEntryAsksForItsOwnAction)
 
 TEST_F(PartnerMenusTest, ALateErrorShowsAfterTheMenuHasClosedButNotOnceItsListHasGone)
 {
-    expectLateErrorOnlyWhileItsAskerIsThere([&] { choose(u"Mail relay"_s, IDS_PL_MENU_REMOTE_CONTROL); },
-                                            [&] {
-                                                stage.closeWindows();
-                                                stage.release();
-                                                outline.reset();
-                                            },
-                                            u"Mail relay is offline"_s);
+    expectLateError(
+        LateError::ShowsOnlyWhileItsAskerIsThere, [&] { choose(u"Mail relay"_s, IDS_PL_MENU_REMOTE_CONTROL); },
+        [&] {
+            stage.closeWindows();
+            stage.release();
+            outline.reset();
+        },
+        u"Mail relay is offline"_s);
 }
 
 TEST_F(PartnerMenusTest, LeavesOutHiddenEntriesAndTheirSeparators)
