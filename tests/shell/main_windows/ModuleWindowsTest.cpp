@@ -75,6 +75,26 @@ TEST_F(KeeperWindowTest, AsksForHelpOnceTheSessionIsInitialised)
     EXPECT_TRUE(window->attachedSheet());
 }
 
+TEST_F(KeeperWindowTest, TellsAFailedRequestForHelpAlsoOnceItsWindowHasClosed)
+{
+    host->statusViewModel->connectivity.set(sample::Connectivity::Offline);
+    std::shared_ptr<OLWindowController> controller;
+    expectLateError(
+        LateError::ShowsWhileTheApplicationRuns,
+        [&] {
+            if (!controller) {
+                controller = newController();
+                controller->showWindow();
+            }
+            click(controller->window(), IDS_KEEPER_REQUEST_HELP);
+        },
+        [&] {
+            controller->close();
+            controller.reset();
+        },
+        IDS_ERROR);
+}
+
 TEST_F(KeeperWindowTest, ShowsWhatTheHostOffersAndInstallsAnUpdate)
 {
     const auto controller = newController();
