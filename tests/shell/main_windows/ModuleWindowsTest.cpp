@@ -1,8 +1,10 @@
 #include "core_ui/controllers/OLWindowController.h"
 #include "foundation/CommonTexts.h"
+#include "sample_host/main_window_pages/meeting/SampleMeetingPage.h"
 #include "sample_host/shell/main_windows/SampleModuleViewModels.h"
 #include "shell/main_windows/ModuleWindowTexts.h"
 #include "shell/main_windows/OLMainWindowKeeperController.h"
+#include "shell/main_windows/OLMainWindowMGController.h"
 #include "shell/main_windows/OLMainWindowPromptaidController.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/UiTest.h"
@@ -227,6 +229,27 @@ TEST_F(ModuleWindowLateErrorTest, AFailureShowsWhileTheApplicationRunsAlsoOnceIt
             },
             IDS_ERROR);
     }
+}
+
+TEST_F(ModuleWindowLateErrorTest, AFailedJoinShowsOnlyWhileTheMeetgateWindowIsThere)
+{
+    const auto meetgate = make<sample::SampleMeetgateViewModel>(*host, make<sample::SampleMeetingService>());
+    std::shared_ptr<OLWindowController> controller;
+    expectLateError(
+        LateError::ShowsOnlyWhileItsAskerIsThere,
+        [&] {
+            if (!controller) {
+                controller = OLMainWindowMGControllerFactory(meetgate, host->preferencesMediator).newWindowController();
+                controller->showWindow();
+            }
+            typeInto(findField(controller->window(), IDS_MG_MEETING_ID), u"12"_s);
+            click(controller->window(), IDS_JOIN);
+        },
+        [&] {
+            controller->close();
+            controller.reset();
+        },
+        IDS_ERROR);
 }
 
 } // namespace
