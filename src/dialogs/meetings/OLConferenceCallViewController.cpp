@@ -114,33 +114,43 @@ private:
         showSelection();
     }
 
-    std::shared_ptr<OLMailInvitationViewModel> composeInvitation()
+    /// Has the host compose the invitation of the selected numbers and hands it to `use`. The host may answer before
+    /// it returns or keep the callback and answer later; once this view has gone, the answer does nothing.
+    template <typename Use>
+    void composeInvitation(Use use)
     {
-        std::shared_ptr<OLMailInvitationViewModel> invitation;
-        m_viewModel->composeInvitation([&](const QString& callSubject, const QString& confcall) {
-            invitation = m_mailInvitationViewModelFactory.newConferenceCallInvitationViewModelWithCallSubject(
-                callSubject, confcall);
-        });
-        return invitation;
+        m_viewModel->composeInvitation(
+            weakCallback(this, [this, use](const QString& callSubject, const QString& confcall) {
+                use(m_mailInvitationViewModelFactory.newConferenceCallInvitationViewModelWithCallSubject(callSubject,
+                                                                                                         confcall));
+            }));
     }
 
     void inviteByMail()
     {
-        auto invitation = composeInvitation();
-        // The popover has the keyboard until it closes.
+        composeInvitation([this](std::shared_ptr<OLMailInvitationViewModel> invitation) {
+            closePopover();
+            showMailInvitation(std::move(invitation));
+        });
+        closePopover();
+    }
+
+    /// The popover has the keyboard until it closes, so it goes before the invitation's window opens.
+    void closePopover()
+    {
         if (auto* popover = qobject_cast<PopoverWindow*>(window()))
             popover->close();
-        showMailInvitation(std::move(invitation));
     }
 
     void copyInvitationToPasteboard()
     {
-        const auto invitation = composeInvitation();
-        if (!invitation)
-            return;
-        Desktop::current().setClipboardText(invitation->text.get());
-        m_view->copied->show();
-        m_copiedTimer.start(this, copiedNoteTime, [this] { m_view->copied->hide(); });
+        composeInvitation([this](const std::shared_ptr<OLMailInvitationViewModel>& invitation) {
+            if (!invitation)
+                return;
+            Desktop::current().setClipboardText(invitation->text.get());
+            m_view->copied->show();
+            m_copiedTimer.start(this, copiedNoteTime, [this] { m_view->copied->hide(); });
+        });
     }
 
     const std::shared_ptr<OLConferenceCallViewModel> m_viewModel;

@@ -3,6 +3,7 @@
 #include "core_ui/controls/Controls.h"
 #include "core_ui/menus/OLMenu.h"
 #include "core_ui/toolbar/OLToolbar.h"
+#include "core_ui/windows/OLWindow.h"
 #include "foundation/CommonTexts.h"
 #include "main_window_pages/PageTexts.h"
 #include "shell/PrimeTexts.h"
@@ -96,8 +97,10 @@ void InstantConnectController::connectOrAbort(OLConnectionMode mode)
     if (identifier.isEmpty())
         return;
 
+    // A sheet on a window that has closed, as it does when the host tears the user interface down, would be seen
+    // by nobody.
     const auto completion = weakCallback(this, [this](const std::optional<Error>& error) {
-        if (error && m_toolbar)
+        if (error && m_toolbar && !OLWindow::of(m_toolbar)->isClosed())
             OLAlert::alertWithError(*error).beginSheet(m_toolbar);
     });
     if (mode == OLConnectionMode::FileTransfer)

@@ -71,17 +71,19 @@ private:
         }
 
         m_isInitializingSession.set(true);
+        // The sheet needs this window, but a failure is told whether or not the window is still there: the person
+        // may have closed it while waiting, and would otherwise wait for help that was never asked for.
         const auto didInitialize = weakCallback(this, [this](bool hasSucceeded) {
             m_isInitializingSession.set(false);
-            if (hasSucceeded) {
+            if (hasSucceeded)
                 beginRequestHelpSheet();
-            } else {
+        });
+        requestHelpViewModel->initializeSupportSessionWithCompletionHandler([didInitialize](const auto& result) {
+            didInitialize(result.has_value());
+            if (!result)
                 presentError({.errorDescription = L10nGlobal::IDS_ERROR,
                               .recoverySuggestion = L10nGlobal::IDS_CHO_LIMITED_LOGIN_FAILED});
-            }
         });
-        requestHelpViewModel->initializeSupportSessionWithCompletionHandler(
-            [didInitialize](const auto& result) { didInitialize(result.has_value()); });
     }
 
     void beginRequestHelpSheet()

@@ -28,9 +28,30 @@ QString recoverySuggestion(OLMainWindowPromptaidTryRequestNewSessionIdError)
     return L10nGlobal::IDS_PROMPTAID_INVALID_ASK_SUPPORTER;
 }
 
-class OLMainWindowPromptaidController final : public ModuleWindowController,
-                                              public OLMainWindowPromptaidDelegate,
-                                              public ErrorRecoveryDelegate<RecoveryOption> {
+/// The one way on from every error of this window: quitting, which the view model does. It needs no window, so an
+/// error that comes after the window has closed can still be left.
+class QuittingRecovery final : public ErrorRecoveryDelegate<RecoveryOption> {
+public:
+    explicit QuittingRecovery(std::shared_ptr<OLMainWindowPromptaidViewModel> viewModel)
+        : m_viewModel(std::move(viewModel))
+    {
+    }
+
+    RecoveryOptions recoveryOptions() const override { return {{RecoveryOption::Exit, L10nGlobal::IDS_EXIT}}; }
+    void attemptRecovery(RecoveryOption) override { m_viewModel->terminateApp(); }
+
+private:
+    const std::shared_ptr<OLMainWindowPromptaidViewModel> m_viewModel;
+};
+
+void presentFailure(std::shared_ptr<OLMainWindowPromptaidViewModel> viewModel, const QString& suggestion)
+{
+    presentError(
+        DelegatingRecoverableError({.errorDescription = L10nGlobal::IDS_ERROR, .recoverySuggestion = suggestion},
+                                   std::make_shared<QuittingRecovery>(std::move(viewModel))));
+}
+
+class OLMainWindowPromptaidController final : public ModuleWindowController, public OLMainWindowPromptaidDelegate {
 public:
     OLMainWindowPromptaidController(const std::shared_ptr<OLMainWindowPromptaidViewModel>& viewModel,
                                     std::shared_ptr<OLPreferencesMediator> preferencesMediator)
@@ -52,10 +73,10 @@ public:
             presentingFailure<OLMainWindowPromptaidTryRequestNewSessionIdError>());
     }
 
-    void handleError(OLMainWindowPromptaidCaseError error) override { presentFailure(recoverySuggestion(error)); }
-
-    RecoveryOptions recoveryOptions() const override { return {{RecoveryOption::Exit, L10nGlobal::IDS_EXIT}}; }
-    void attemptRecovery(RecoveryOption) override { m_viewModel->terminateApp(); }
+    void handleError(OLMainWindowPromptaidCaseError error) override
+    {
+        presentFailure(m_viewModel, recoverySuggestion(error));
+    }
 
 private:
     void didConstruct() override
@@ -145,19 +166,15 @@ private:
             setPromptaidName(name);
     }
 
+    /// Presents a failure whenever it comes, also once this window has closed. It holds the view model weakly, since
+    /// the view model is what keeps it.
     template <typename Failure>
-    OLMainWindowPromptaidViewModel::Completion<Failure> presentingFailure()
+    OLMainWindowPromptaidViewModel::Completion<Failure> presentingFailure() const
     {
-        return weakCallback(this, [this](const tl::expected<void, Failure>& result) {
-            if (!result)
-                presentFailure(recoverySuggestion(result.error()));
-        });
-    }
-
-    void presentFailure(const QString& suggestion)
-    {
-        presentError(DelegatingRecoverableError(
-            {.errorDescription = L10nGlobal::IDS_ERROR, .recoverySuggestion = suggestion}, sharedFrom(this)));
+        return [weakViewModel = std::weak_ptr(m_viewModel)](const tl::expected<void, Failure>& result) {
+            if (const auto viewModel = weakViewModel.lock(); viewModel && !result)
+                presentFailure(viewModel, recoverySuggestion(result.error()));
+        };
     }
 
     const std::shared_ptr<OLMainWindowPromptaidViewModel> m_viewModel;

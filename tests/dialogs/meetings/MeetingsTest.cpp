@@ -147,13 +147,13 @@ TEST_F(MeetingsTest, TakesTheAudioSettingsOnlyOnOK)
 
 class ConferenceCallTest : public UiTest {
 protected:
-    std::shared_ptr<OLPopover> show(const OLMailInvitationViewModelFactory& invitations)
+    std::shared_ptr<OLPopover> show(const OLMailInvitationViewModelFactory& invitations,
+                                    OLConferenceCallViewModelFactory calls = sample::conferenceCallViewModelFactory())
     {
         QPushButton* anchor = ui::button(u"Call"_s);
         stage.show(ui::Page{anchor});
         auto popover = make<OLPopover>(
-            OLConferenceCallViewControllerFactoryImpl(sample::conferenceCallViewModelFactory(), invitations)
-                .newConferenceCallViewController());
+            OLConferenceCallViewControllerFactoryImpl(std::move(calls), invitations).newConferenceCallViewController());
         popover->showRelativeToRect({}, anchor, Qt::BottomEdge);
         settle();
         return popover;
@@ -182,6 +182,46 @@ TEST_F(ConferenceCallTest, WithoutAnInvitationNothingIsCopiedAndMailStillCloses)
     click(popover->window(), IDS_CONFCALL_INVITE_BY_MAIL);
     EXPECT_EQ(desktop->clipboard, u"mine"_s);
     EXPECT_FALSE(popover->isShown());
+}
+
+/// Keeps what it is handed and composes the invitation only when told to, as a host that asks a service may.
+struct LateConferenceCall : sample::SampleConferenceCallViewModel {
+    void composeInvitation(const Callback<void(const QString&, const QString&)>& callback) override
+    {
+        kept.push_back(callback);
+    }
+
+    void answer()
+    {
+        for (const auto& callback : std::exchange(kept, {}))
+            callback(u"Conference call"_s, u"Canada +1 555 0100"_s);
+    }
+
+    std::vector<Callback<void(const QString&, const QString&)>> kept;
+};
+
+TEST_F(ConferenceCallTest, AHostMayComposeLateAndOnceTheViewHasGoneNothingHappens)
+{
+    desktop->clipboard = u"mine"_s;
+    const auto calls = make<LateConferenceCall>();
+    auto popover = show(sample::mailInvitationViewModelFactory(), {[calls] { return calls; }});
+    click(popover->window(), IDS_CONFCALL_COPY);
+    EXPECT_EQ(desktop->clipboard, u"mine"_s);
+    calls->answer();
+    EXPECT_THAT(desktop->clipboard.toStdString(), HasSubstr("+1 555 0100"));
+
+    desktop->clipboard = u"mine"_s;
+    click(popover->window(), IDS_CONFCALL_COPY);
+    click(popover->window(), IDS_CONFCALL_INVITE_BY_MAIL);
+    EXPECT_FALSE(popover->isShown());
+    popover.reset();
+    stage.closeWindows();
+    stage.release();
+    settle();
+    calls->answer();
+    settle();
+    EXPECT_EQ(desktop->clipboard, u"mine"_s);
+    EXPECT_FALSE(shows(nullptr, IDS_MAIL_INVITATION_SEND_MAIL));
 }
 
 } // namespace

@@ -149,6 +149,22 @@ TEST_F(SessionToolbarTest, AFailedCommandIsPresented)
     EXPECT_EQ(error.title, u"The remote computer has no safe mode"_s);
 }
 
+TEST_F(SessionToolbarTest, ALateFailureShowsAlsoOnceTheWindowHasGone)
+{
+    connect();
+    expectLateError(
+        LateError::ShowsWhileTheApplicationRuns,
+        [&] {
+            choose(Actions, {IDS_TB_ACTIONS_REBOOT_MENU, IDS_TB_ACTIONS_SAFE_REBOOT});
+        },
+        [&] {
+            window()->close();
+            host->clientWindow->resetClientWindowContent();
+            settle();
+        },
+        u"The remote computer has no safe mode"_s);
+}
+
 TEST_F(SessionToolbarTest, UnavailableItemsSayWhy)
 {
     connect();

@@ -1,8 +1,10 @@
 #include "core_ui/controllers/OLWindowController.h"
 #include "foundation/CommonTexts.h"
+#include "sample_host/main_window_pages/meeting/SampleMeetingPage.h"
 #include "sample_host/shell/main_windows/SampleModuleViewModels.h"
 #include "shell/main_windows/ModuleWindowTexts.h"
 #include "shell/main_windows/OLMainWindowKeeperController.h"
+#include "shell/main_windows/OLMainWindowMGController.h"
 #include "shell/main_windows/OLMainWindowPromptaidController.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/UiTest.h"
@@ -176,6 +178,78 @@ TEST_F(PromptaidWindowTest, EveryErrorCanOnlyBeLeftByQuitting)
         EXPECT_EQ(alert.buttons, QStringList{IDS_EXIT()});
         EXPECT_EQ(std::exchange(terminations, 0), 1);
     }
+}
+
+/// The module windows present their failures through the application, so that one which comes after the window has
+/// closed is still told: the application may run on without it.
+class ModuleWindowLateErrorTest : public UiTest {
+protected:
+    const std::shared_ptr<sample::SampleHost> host = make<sample::SampleHost>();
+    const std::shared_ptr<sample::SampleKeeperViewModel> keeper = make<sample::SampleKeeperViewModel>(*host);
+    const std::shared_ptr<SilentPromptaid> promptaid = make<SilentPromptaid>(*host);
+};
+
+TEST_F(ModuleWindowLateErrorTest, AFailureShowsWhileTheApplicationRunsAlsoOnceItsWindowHasClosed)
+{
+    host->statusViewModel->connectivity.set(sample::Connectivity::Offline);
+    const auto newKeeper = [&] {
+        return OLMainWindowKeeperControllerFactory(keeper, host->preferencesMediator).newWindowController();
+    };
+    const auto newPromptaid = [&] {
+        return OLMainWindowPromptaidControllerFactory(promptaid->factory(), host->preferencesMediator)
+            .newWindowController();
+    };
+    const auto promptaidDelegate = [&] { return promptaid->delegate.lock(); };
+    const struct {
+        const char* command;
+        std::function<std::shared_ptr<OLWindowController>()> newController;
+        std::function<void(OLWindowController&)> ask;
+    } cases[]{
+        {"Keeper's request for help", newKeeper,
+         [](OLWindowController& controller) { click(controller.window(), IDS_KEEPER_REQUEST_HELP); }},
+        {"Promptaid's start of the session", newPromptaid, [&](auto&) { promptaidDelegate()->canInitializeSession(); }},
+        {"Promptaid's request for a new session", newPromptaid,
+         [&](auto&) { promptaidDelegate()->recoverFromError(OLMainWindowPromptaidCaseError::Expired); }},
+    };
+    for (const auto& [command, newController, ask] : cases) {
+        SCOPED_TRACE(command);
+        std::shared_ptr<OLWindowController> controller;
+        expectLateError(
+            LateError::ShowsWhileTheApplicationRuns,
+            [&] {
+                if (!controller) {
+                    controller = newController();
+                    controller->showWindow();
+                }
+                ask(*controller);
+            },
+            [&] {
+                controller->close();
+                controller.reset();
+            },
+            IDS_ERROR);
+    }
+}
+
+TEST_F(ModuleWindowLateErrorTest, AFailedJoinShowsOnlyWhileTheMeetgateWindowIsThere)
+{
+    const auto meetgate = make<sample::SampleMeetgateViewModel>(*host, make<sample::SampleMeetingService>());
+    std::shared_ptr<OLWindowController> controller;
+    expectLateError(
+        LateError::ShowsOnlyWhileItsAskerIsThere,
+        [&] {
+            if (!controller) {
+                controller = OLMainWindowMGControllerFactory(meetgate, host->preferencesMediator).newWindowController();
+                controller->showWindow();
+            }
+            typeInto(findField(controller->window(), IDS_MG_MEETING_ID), u"12"_s);
+            click(controller->window(), IDS_JOIN);
+        },
+        [&] {
+            controller->close();
+            controller.reset();
+        },
+        IDS_ERROR);
 }
 
 } // namespace

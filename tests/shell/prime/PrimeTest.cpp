@@ -114,6 +114,16 @@ TEST_F(Prime, ASecondClickAbortsAndARefusalIsASheet)
     EXPECT_EQ(shownBox().sheetParent, window());
 }
 
+TEST_F(Prime, ARefusalThatComesAfterTeardownShowsNothing)
+{
+    start();
+    typeInto(partnerField(), u"482 915 307"_s);
+    clickToolbarItem(toolbar(), connectButton);
+    prime->userInterface->teardown();
+    const NoBox none;
+    finishConnecting();
+}
+
 TEST_F(Prime, OnlyTheVantorPageItselfDialsACamera)
 {
     prime->viewModel->selectPage(OLMainWindowTabIdentifierVantor);
