@@ -22,7 +22,7 @@ class OLConferenceCallViewModel {
 public:
     virtual ~OLConferenceCallViewModel() = default;
 
-    /// Calls `callback` before it returns, with the details of the selected numbers.
+    /// Calls `callback` with the details of the selected numbers, before it returns or later: `callback` may be kept.
     virtual void
     composeInvitation(const Callback<void(const QString& callSubject, const QString& confcall)>& callback) = 0;
 
