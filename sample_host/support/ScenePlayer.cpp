@@ -66,9 +66,10 @@ QPixmap framedPicture(QWidget* window)
 QGraphicsEffect* newShadow()
 {
     auto* shadow = new QGraphicsDropShadowEffect;
-    // On a dark ground only a black shadow still shows.
-    QColor color = Theme::appearance().get() == Appearance::Dark ? QColor(Qt::black) : Theme::color(ColorRole::Canvas);
-    color.setAlphaF(Theme::appearance().get() == Appearance::Dark ? 0.8 : 0.3);
+    // On a dark ground only a deep black shadow still shows.
+    const bool isDark = Theme::appearance().get() == Appearance::Dark;
+    QColor color = isDark ? QColor(Qt::black) : Theme::color(ColorRole::Canvas);
+    color.setAlphaF(isDark ? 0.8 : 0.3);
     shadow->setColor(color);
     shadow->setBlurRadius(Gap::Window);
     shadow->setOffset(0, Gap::Tiny);
