@@ -38,6 +38,15 @@ int borderWidth(const QWidget* window)
     return window->testAttribute(Qt::WA_TranslucentBackground) || !window->mask().isEmpty() ? 0 : 1;
 }
 
+/// A shadow hardly shows on a dark ground, so a desktop sets a dark window off with a lighter hairline.
+QColor borderColor(const QWidget* window)
+{
+    const QPalette& palette = window->palette();
+    if (Theme::appearanceOf(window) == Appearance::Light)
+        return popupBorderColor(palette);
+    return Theme::mix(Theme::color(ColorRole::Border, palette), Theme::color(ColorRole::Text, palette), 0.3);
+}
+
 /// The window as a desktop shows it: cut to its mask, or with a thin border.
 QPixmap framedPicture(QWidget* window)
 {
@@ -45,7 +54,7 @@ QPixmap framedPicture(QWidget* window)
     const int border = borderWidth(window);
     QPixmap picture(content.size() + QSize(2 * border, 2 * border) * content.devicePixelRatio());
     picture.setDevicePixelRatio(content.devicePixelRatio());
-    picture.fill(border ? popupBorderColor(window->palette()) : QColor(Qt::transparent));
+    picture.fill(border ? borderColor(window) : QColor(Qt::transparent));
 
     QPainter painter(&picture);
     if (!window->mask().isEmpty())
@@ -57,8 +66,10 @@ QPixmap framedPicture(QWidget* window)
 QGraphicsEffect* newShadow()
 {
     auto* shadow = new QGraphicsDropShadowEffect;
-    QColor color = Theme::color(ColorRole::Canvas);
-    color.setAlphaF(Theme::appearance().get() == Appearance::Dark ? 0.6 : 0.3);
+    // On a dark ground only a deep black shadow still shows.
+    const bool isDark = Theme::appearance().get() == Appearance::Dark;
+    QColor color = isDark ? QColor(Qt::black) : Theme::color(ColorRole::Canvas);
+    color.setAlphaF(isDark ? 0.8 : 0.3);
     shadow->setColor(color);
     shadow->setBlurRadius(Gap::Window);
     shadow->setOffset(0, Gap::Tiny);

@@ -43,19 +43,6 @@ TEST_F(ToastTest, FollowsItsViewModelAndLeavesClosingToIt)
     EXPECT_TRUE(view->isVisible());
 }
 
-/// The contrast ratio of two colours, from 1 to 21.
-double contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& color) {
-        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-    };
-    // std::minmax of two temporaries would hand back references to them.
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
 TEST_F(ToastTest, YellowAndRedReadAsSuchInBothThemesUnderReadableText)
 {
     const auto viewModel = make<sample::SampleToastViewModel>(OLToastMessageType::Authenticating);

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 
+#include <cmath>
+
 namespace ol::test {
 namespace {
 
@@ -137,6 +139,31 @@ void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(widget->isWindow() && widget->focusWidget() ? widget->focusWidget() : widget, key, modifiers);
     sample::settle();
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    // std::minmax of two temporaries would hand back references to them.
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor strongestInk(const QImage& picture, const QColor& ground)
+{
+    QColor strongest = ground;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor color = picture.pixelColor(x, y);
+            if (contrast(color, ground) > contrast(strongest, ground))
+                strongest = color;
+        }
+    }
+    return strongest;
 }
 
 } // namespace ol::test

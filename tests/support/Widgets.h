@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -68,5 +70,10 @@ void focus(QWidget* widget);
 void typeInto(QWidget* field, const QString& text);
 /// Presses a key in `widget`, or in the focused control if `widget` is a window.
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+/// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b);
+/// The colour in `picture` that stands out most from `ground`: the ink of what is drawn on it.
+QColor strongestInk(const QImage& picture, const QColor& ground);
 
 } // namespace ol::test

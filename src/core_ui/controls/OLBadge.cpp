@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ol {
 namespace {
 
@@ -52,6 +54,15 @@ QSize badgeSize(const QString& text)
     const QFontMetrics metrics(badgeFont());
     const int height = metrics.height() + 2;
     return {text.isEmpty() ? 0 : metrics.horizontalAdvance(text) + height - 2, height};
+}
+
+QSize tightBadgeSize(const QString& text)
+{
+    const QFontMetrics metrics(badgeFont());
+    const int height = metrics.height();
+    // By its ink, since a symbol such as a star can take far more room than it fills.
+    const int ink = std::min(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).width());
+    return {text.isEmpty() ? 0 : std::max(height, ink + height / 2), height};
 }
 
 void paintBadge(QPainter& painter, const QRect& rect, const QString& text, const QPalette& palette, Paint color)

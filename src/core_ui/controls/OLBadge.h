@@ -27,6 +27,8 @@ private:
 
 /// The same pill, for item delegates.
 QSize badgeSize(const QString& text);
+/// The pill drawn tight, a circle around a single character: for a badge on a picture's corner.
+QSize tightBadgeSize(const QString& text);
 void paintBadge(QPainter& painter, const QRect& rect, const QString& text, const QPalette& palette,
                 Paint color = ColorRole::Accent);
 

@@ -121,16 +121,18 @@ QRect SidebarButton::pictureRect() const
 
 QRect SidebarButton::badgeRect() const
 {
-    const QSize size = m_face.badgeText.isEmpty() ? QSize(0, 0) : badgeSize(m_face.badgeText);
-    if (!isCompact())
+    if (!isCompact()) {
+        const QSize size = m_face.badgeText.isEmpty() ? QSize(0, 0) : badgeSize(m_face.badgeText);
         return {QPoint(width() - Padding - size.width(), (height() - size.height()) / 2), size};
+    }
 
-    // On the picture's upper trailing corner, where it covers little of it and stays clear of the
-    // account's presence at the lower one.
+    // Tight, and out on the picture's upper trailing corner as far as the entry allows, so that the picture stays
+    // recognisable under it; the account's presence at the lower corner stays clear.
+    const QSize size = m_face.badgeText.isEmpty() ? QSize(0, 0) : tightBadgeSize(m_face.badgeText);
     const QRect picture = pictureRect();
-    const int overlap = size.height() / 3;
+    const int overlap = size.height() / 4;
     const int left = std::min(picture.right() + 1 - overlap, width() - BadgeRing - size.width());
-    const int top = std::max(picture.top() - overlap, BadgeRing);
+    const int top = std::max(picture.top() - size.height() / 2, BadgeRing);
     return {QPoint(std::max(left, BadgeRing), top), size};
 }
 

@@ -10,25 +10,51 @@
 
 namespace ol::ui {
 
-struct OLMainWindowVantorView {
-    explicit OLMainWindowVantorView(const QUrl& videoAddress)
-        : infoTextField(linkedParagraph(L10nGlobal::IDS_TABPAGE_VANTOR_INFO_TEXT,
-                                        L10nGlobal::IDS_TABPAGE_VANTOR_VIDEO_LINK_LABEL, videoAddress))
+/// A paragraph in the text colour that ends in a link to `address`, in the accent colour of the paragraph's own
+/// palette, also once the theme has changed; copying the link gives the address. Activating the link emits
+/// `linkActivated`.
+class LinkedParagraph : public QLabel {
+    Q_OBJECT
+
+public:
+    LinkedParagraph(const QString& text, const QString& linkTitle, const QUrl& address)
+        : m_text(text)
+        , m_linkTitle(linkTitle)
+        , m_address(address)
     {
+        setTextFormat(Qt::RichText);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        setWordWrap(true);
+        compose();
     }
 
-    /// A paragraph that ends in a link to `address`, which is what copying the link gives. Activating the link
-    /// emits `linkActivated`.
-    static QLabel* linkedParagraph(const QString& text, const QString& linkTitle, const QUrl& address)
+protected:
+    void changeEvent(QEvent* event) override
     {
-        auto* label = new QLabel;
-        label->setTextFormat(Qt::RichText);
-        label->setText(uR"(%1 <a href="%2" style="text-decoration: none">%3</a>)"_s.arg(
-            text.toHtmlEscaped(), address.toString(QUrl::FullyEncoded).toHtmlEscaped(), linkTitle.toHtmlEscaped()));
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
-                                       | Qt::LinksAccessibleByKeyboard);
-        label->setWordWrap(true);
-        return tinted(label, ColorRole::SecondaryText);
+        // Rich text takes the colour of its links when it is set, not when it is drawn.
+        if (event->type() == QEvent::PaletteChange)
+            compose();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    void compose()
+    {
+        setText(uR"(%1 <a href="%2" style="color: %3; text-decoration: none">%4</a>)"_s.arg(
+            m_text.toHtmlEscaped(), m_address.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+            Theme::color(ColorRole::Accent, this).name(), m_linkTitle.toHtmlEscaped()));
+    }
+
+    QString m_text;
+    QString m_linkTitle;
+    QUrl m_address;
+};
+
+struct OLMainWindowVantorView {
+    explicit OLMainWindowVantorView(const QUrl& videoAddress)
+        : infoTextField(new LinkedParagraph(L10nGlobal::IDS_TABPAGE_VANTOR_INFO_TEXT,
+                                            L10nGlobal::IDS_TABPAGE_VANTOR_VIDEO_LINK_LABEL, videoAddress))
+    {
     }
 
     QLabel* infoTextField;

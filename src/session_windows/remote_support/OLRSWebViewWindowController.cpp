@@ -39,7 +39,7 @@ struct OLRSWebViewWindow {
     QLabel* microphoneStatusLabel = caption();
     QToolButton* microphoneButton = iconButton(u"mic"_s, IDS_RS_MICROPHONE);
     QToolButton* voipPreferenceButton = iconButton(u"headset_mic"_s, IDS_RS_VOICE_PREFERENCES);
-    QPushButton* fileTransferButton = button(IDS_FTRANS, u"swap_horiz"_s);
+    QPushButton* fileTransferButton = accentButton(IDS_FTRANS, u"swap_horiz"_s);
 
     WebView* webView = new WebView;
     QWidget* nativeTab = new QWidget;

@@ -181,6 +181,34 @@ TEST_F(SidebarTest, ACompactEntryKeepsItsCount)
     EXPECT_NE(twelve, three);
 }
 
+TEST_F(SidebarTest, ACompactBadgeLeavesMostOfItsPictureClear)
+{
+    // A picture that fills its whole square, in a colour that nothing else has.
+    QPixmap square(Metric::Icon, Metric::Icon);
+    square.fill(Qt::magenta);
+    SidebarButton button;
+    button.resize(52, button.sizeHint().height());
+    const auto pictureShown = [&](const QString& badge, bool isSelected) {
+        button.setFace({.title = u"Vantor"_s, .image = QIcon(square), .badgeText = badge, .isSelected = isSelected});
+        const QImage drawn = button.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                count += drawn.pixelColor(x, y) == QColor(Qt::magenta);
+        }
+        return count;
+    };
+
+    const int whole = pictureShown({}, false);
+    ASSERT_EQ(whole, Metric::Icon * Metric::Icon);
+    for (const QString& badge : {u"★"_s, u"2"_s, u"12"_s}) {
+        for (const bool isSelected : {false, true}) {
+            SCOPED_TRACE(badge.toStdString() + (isSelected ? " selected" : ""));
+            EXPECT_GE(pictureShown(badge, isSelected), whole * 3 / 4);
+        }
+    }
+}
+
 } // namespace
 
 } // namespace ol::test

@@ -1,4 +1,5 @@
 #include "core_ui/controls/OLMouseDownComboBox.h"
+#include "core_ui/theme/Theme.h"
 #include "core_ui/windows/Application.h"
 #include "dialogs/sms_invitation/SMSInvitationTexts.h"
 #include "foundation/Addresses.h"
@@ -50,6 +51,15 @@ protected:
 
     static qsizetype promotions() { return visibleTexts().count(QString(IDS_TABPAGE_VANTOR_INVITE_BUTTON_INFO)); }
 
+    /// The information text, which ends in the video's link.
+    QLabel* information() const
+    {
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        return *std::find_if(labels.cbegin(), labels.cend(), [](const QLabel* label) {
+            return label->text().contains(QString(IDS_TABPAGE_VANTOR_VIDEO_LINK_LABEL));
+        });
+    }
+
     const std::shared_ptr<WaitingInvitation> invitation = std::make_shared<WaitingInvitation>();
 };
 
@@ -59,10 +69,7 @@ TEST_F(VantorPageTest, LosesItsStarWhenSelectedAndOpensItsLinks)
     select();
     EXPECT_EQ(entry().badgeText(), QString());
 
-    const QList<QLabel*> labels = window->findChildren<QLabel*>();
-    QLabel* const info = *std::find_if(labels.cbegin(), labels.cend(), [](const QLabel* label) {
-        return label->text().contains(QString(IDS_TABPAGE_VANTOR_VIDEO_LINK_LABEL));
-    });
+    QLabel* const info = information();
     QString activated;
     QObject::connect(info, &QLabel::linkActivated, [&activated](const QString& link) { activated = link; });
     focus(info);
@@ -73,6 +80,30 @@ TEST_F(VantorPageTest, LosesItsStarWhenSelectedAndOpensItsLinks)
     click(window, IDS_TABPAGE_VANTOR_PRODUCT_LINK_LABEL);
     EXPECT_THAT(desktop->openedURLs, testing::ElementsAre(QUrl(u"https://www.example.com/help/?topic=1"_s),
                                                           QUrl(u"https://www.example.com/help/?topic=2"_s)));
+}
+
+TEST_F(VantorPageTest, TheInformationTextIsInTheLabelColourAndItsLinkInTheAccent)
+{
+    select();
+    for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+        SCOPED_TRACE(appearance == Appearance::Light ? "light" : "dark");
+        Theme::setAppearanceOverride(appearance);
+        settle();
+        const QImage drawn = information()->grab().toImage();
+        const QColor ground = drawn.pixelColor(0, 0);
+        const QColor ink = strongestInk(drawn, ground);
+        const QColor text = Theme::color(ColorRole::Text, information());
+        EXPECT_LT(contrast(ink, text), 1.1) << ink.name().toStdString() << " for " << text.name().toStdString();
+
+        const QColor accent = Theme::color(ColorRole::Accent, information());
+        bool showsAccent = false;
+        for (int y = 0; y < drawn.height() && !showsAccent; ++y) {
+            for (int x = 0; x < drawn.width() && !showsAccent; ++x)
+                showsAccent = drawn.pixelColor(x, y) == accent;
+        }
+        EXPECT_TRUE(showsAccent) << "the link is in " << accent.name().toStdString();
+    }
+    Theme::setAppearanceOverride(std::nullopt);
 }
 
 TEST_F(VantorPageTest, ConnectsAbortsAndShowsAFailureAsASheet)

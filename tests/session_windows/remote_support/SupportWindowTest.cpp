@@ -260,6 +260,29 @@ TEST_F(SupportWindowTest, ButtonsReachMicrophonePreferencesAndFiles)
     EXPECT_FALSE(Application::hasVisibleWindows());
 }
 
+TEST_F(SupportWindowTest, TheFileTransferTitleIsWhiteOnAGroundItReadsOnEnabledOrNot)
+{
+    // The window stays light, so a dark desktop must change nothing.
+    Theme::setAppearanceOverride(Appearance::Dark);
+    open();
+    QAbstractButton* button = findButton(window(), IDS_FTRANS);
+    const auto look = [button] {
+        const QImage face = button->grab().toImage();
+        const QColor ground = face.pixelColor(Metric::ControlRadius, face.height() / 2);
+        return std::pair(ground, strongestInk(face, ground));
+    };
+
+    const auto [ground, title] = look();
+    EXPECT_EQ(title.rgb(), QColor(Qt::white).rgb()) << title.name().toStdString();
+    EXPECT_GE(contrast(title, ground), 4.5) << ground.name().toStdString();
+
+    button->setEnabled(false);
+    const auto [disabledGround, disabledTitle] = look();
+    EXPECT_GE(contrast(disabledTitle, disabledGround), 3.0)
+        << disabledTitle.name().toStdString() << " on " << disabledGround.name().toStdString();
+    Theme::setAppearanceOverride(std::nullopt);
+}
+
 TEST_F(SupportWindowTest, DoesWithoutItsModulesAndStaysLight)
 {
     model->screenModuleViewModel.reset();

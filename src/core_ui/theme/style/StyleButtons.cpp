@@ -109,7 +109,8 @@ QColor titleColor(ButtonKind kind, const QStyleOption& option)
 {
     switch (kind) {
     case ButtonKind::Accent:
-        return inkOf(ColorRole::TextOnAccent, option);
+        // Disabled, it loses its fill, and its title must still read on the veil that stands in for it.
+        return colorOf(isEnabled(option) ? ColorRole::TextOnAccent : ColorRole::TertiaryText, option);
     case ButtonKind::Destructive:
         return inkOf(ColorRole::Bad, option);
     case ButtonKind::Link:
