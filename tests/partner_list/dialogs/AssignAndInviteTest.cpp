@@ -6,6 +6,7 @@
 #include "sample_host/partner_list/dialogs/SampleAssignLocalComputer.h"
 #include "sample_host/partner_list/dialogs/SampleAssignments.h"
 #include "sample_host/partner_list/dialogs/SampleProperties.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
 #include "sample_host/ui_base/SampleMailInvitation.h"
 #include "tests/partner_list/dialogs/PartnerDialogTest.h"
@@ -152,6 +153,24 @@ TEST_F(AssignThisComputerTest, AFailedSingleSignOnIsExplainedBeforeTheDialogEnds
     shownBox().pressDefault();
     settle();
     EXPECT_THAT(results, ElementsAre(DialogResult::Cancel));
+}
+
+TEST_F(AssignThisComputerTest, ALateFailureShowsOnlyWhileItsSheetIsThere)
+{
+    EXPECT_CALL(*host, requestAssignComputer).WillRepeatedly([](const auto& answer) {
+        sample::respond([answer] { answer(Error{.errorDescription = u"Refused"_s}); });
+    });
+    expectLateError(
+        LateError::ShowsOnlyWhileItsAskerIsThere,
+        [&] {
+            showSheet(host);
+            click(dialog(), IDS_ASSIGN_BUTTON);
+        },
+        [&] {
+            stage.closeWindows();
+            stage.release();
+        },
+        u"Refused"_s);
 }
 
 using PartnerUtilsTest = PartnerDialogTest;
