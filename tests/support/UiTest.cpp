@@ -83,6 +83,7 @@ void UiTest::expectLateError(LateError rule, const std::function<void()>& ask, c
         SCOPED_TRACE("while what asked is there");
         const NextBox error;
         desktop->advance(1min);
+        settle();
         EXPECT_EQ(error.title, title);
     }
 
@@ -101,6 +102,7 @@ void UiTest::expectLateError(LateError rule, const std::function<void()>& ask, c
         SCOPED_TRACE("after what asked had gone");
         const NextBox error;
         desktop->advance(1min);
+        settle();
         EXPECT_EQ(error.title, title);
     } else {
         const NoBox none("after what asked had gone");

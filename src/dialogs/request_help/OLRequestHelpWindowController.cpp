@@ -5,7 +5,7 @@
 #include "core_ui/windows/OLWindow.h"
 #include "dialogs/request_help/RequestHelpTexts.h"
 #include "foundation/CommonTexts.h"
-#include "ui_base/message_boxes/PresentErrorIfAny.h"
+#include "ui_base/message_boxes/OLAlert.h"
 
 namespace ol {
 
@@ -94,15 +94,13 @@ void OLRequestHelpWindowController::windowDidLoad()
     onClick(m_view->closeButton, &OLRequestHelpWindowController::closeDialogOK);
 }
 
-// A failure is shown also when the sheet has gone, while the window that it was on is there, or the user would wait
-// for help that was never asked for.
+// A failure is shown also when the window has gone, or the user would wait for help that was never asked for.
 auto OLRequestHelpWindowController::endOfRequest(const QString& adviceOnFailure)
 {
-    return [stopWaiting = weakCallback(this, [this] { m_isWaiting.set(false); }),
-            present = presentingErrorIfAny(answererFor(window())), adviceOnFailure](const auto& result) {
+    return [stopWaiting = weakCallback(this, [this] { m_isWaiting.set(false); }), adviceOnFailure](const auto& result) {
         stopWaiting();
         if (!result)
-            present(Error{IDS_ERROR, adviceOnFailure});
+            presentError({IDS_ERROR, adviceOnFailure});
     };
 }
 

@@ -73,9 +73,8 @@ private:
         bindEnabled(m_view->myMeetingsButton, host.configMeetingsEnabled);
 
         onClick(m_view->presentationButton,
-                [this] { m_hostMeetingViewModel->startPresentationMeeting(presentingErrorIfAny(this)); });
-        onClick(m_view->videoChatButton,
-                [this] { m_hostMeetingViewModel->startVideoChat(presentingErrorIfAny(this)); });
+                [this] { m_hostMeetingViewModel->startPresentationMeeting(presentingErrorIfAny()); });
+        onClick(m_view->videoChatButton, [this] { m_hostMeetingViewModel->startVideoChat(presentingErrorIfAny()); });
         onClick(m_view->conferenceCallButton, &Self::showConferenceCallInfo);
         onClick(m_view->scheduleButton, &Self::scheduleMeeting);
         onClick(m_view->myMeetingsButton, &Self::showMyMeeting);

@@ -97,8 +97,8 @@ public:
     void outlineViewDidReceiveDoubleAction() override
     {
         if (const auto item = selectedItem())
-            m_components.plDirectConnectionViewModel->requestDirectConnectionWithSelectedItem(
-                item, presentingErrorIfAny(this));
+            m_components.plDirectConnectionViewModel->requestDirectConnectionWithSelectedItem(item,
+                                                                                              presentingErrorIfAny());
     }
 
     void selectMachineWithSelectViewModel(std::shared_ptr<OLPLSelectViewModel> selectViewModel,

@@ -129,7 +129,7 @@ private:
             });
         };
         m_sessionCodeSMSInviteViewModel->createServiceCaseWithServiceCaseCreatedCallback(didCreate,
-                                                                                         presentingErrorIfAny(this));
+                                                                                         presentingErrorIfAny());
     }
 
     void promoteInvitation()

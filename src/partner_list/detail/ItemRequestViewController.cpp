@@ -11,11 +11,6 @@ ItemRequestViewController::ItemRequestViewController(std::shared_ptr<OLPartnerLi
 {
 }
 
-void ItemRequestViewController::viewWillAppear()
-{
-    m_answerer = Owner(answererFor(view()));
-}
-
 std::shared_ptr<OLViewController> ItemRequestViewController::holdPane()
 {
     std::shared_ptr<OLViewController> outermost = sharedFrom(this);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core_ui/controllers/OLViewController.h"
-#include "foundation/Owner.h"
 #include "ui_base/message_boxes/PresentErrorIfAny.h"
 #include "view_models/partner_list/detail/OLPartnerListPopoverDataSource.h"
 
@@ -18,8 +17,8 @@ public:
                               std::shared_ptr<OLPLUtils> plUtils);
 
 protected:
-    /// Presents an error, also after the pane has gone, while the window that the pane was last shown in is there.
-    auto completionHandler() const { return presentingErrorIfAny(m_answerer); }
+    /// Presents an error through the application, also after the pane has gone.
+    static auto completionHandler() { return presentingErrorIfAny(); }
 
     /// A callback that opens a view model's dialog for as long as this controller lives.
     template <typename ViewModel>
@@ -36,14 +35,8 @@ protected:
     void closeServiceCase();
     void inviteToServiceCase();
 
-    void viewWillAppear() override;
-
     const std::shared_ptr<OLPartnerListPopoverDataSource> m_dataSource;
     const std::shared_ptr<OLPLUtils> m_plUtils;
-
-private:
-    // A popover takes the pane out of its window as it closes, which may be before the request is made.
-    Owner m_answerer{nullptr};
 };
 
 } // namespace ol

@@ -3,7 +3,7 @@
 #include "partner_list/dialogs/DialogHeader.h"
 #include "partner_list/dialogs/NamedChoice.h"
 #include "partner_list/dialogs/PartnerDialogTexts.h"
-#include "ui_base/message_boxes/PresentErrorIfAny.h"
+#include "ui_base/message_boxes/OLAlert.h"
 
 namespace ol {
 
@@ -26,9 +26,8 @@ struct ui::OLPLAssignServiceCaseView {
 };
 
 OLPLAssignServiceCaseViewController::OLPLAssignServiceCaseViewController(
-    std::shared_ptr<OLPLAssignServiceCaseViewModel> viewModel, std::weak_ptr<const void> answerer)
+    std::shared_ptr<OLPLAssignServiceCaseViewModel> viewModel)
     : m_viewModel(std::move(viewModel))
-    , m_answerer(std::move(answerer))
 {
     observe(this, m_viewModel->title, &OLViewController::setTitle);
 }
@@ -55,9 +54,9 @@ void OLPLAssignServiceCaseViewController::closeDialogOK()
 {
     // A failure is shown also when the dialog has gone, or the user would take the case for assigned.
     const auto finish = weakCallback(this, [this] { OLPartnerListBaseViewController::closeDialogOK(); });
-    m_viewModel->commitChanges([finish, present = presentingErrorIfAny(m_answerer)](const std::optional<Error>& error) {
+    m_viewModel->commitChanges([finish](const std::optional<Error>& error) {
         if (error)
-            present(error);
+            presentError(*error);
         else
             finish();
     });

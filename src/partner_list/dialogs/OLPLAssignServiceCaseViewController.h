@@ -12,11 +12,10 @@ struct OLPLAssignServiceCaseView;
 }
 
 /// Lets the user hand a service case to a group. It closes once the view model has committed without an error.
-/// A failure shows while `answerer`, what opened the dialog, is there, also when the dialog has gone by then.
+/// A failure is presented through the application, also when the dialog has gone by then.
 class OLPLAssignServiceCaseViewController : public OLPartnerListBaseViewController {
 public:
-    OLPLAssignServiceCaseViewController(std::shared_ptr<OLPLAssignServiceCaseViewModel> viewModel,
-                                        std::weak_ptr<const void> answerer);
+    explicit OLPLAssignServiceCaseViewController(std::shared_ptr<OLPLAssignServiceCaseViewModel> viewModel);
     ~OLPLAssignServiceCaseViewController() override;
 
     void closeDialogOK() override;
@@ -27,7 +26,6 @@ protected:
 
 private:
     const std::shared_ptr<OLPLAssignServiceCaseViewModel> m_viewModel;
-    const std::weak_ptr<const void> m_answerer;
     std::unique_ptr<ui::OLPLAssignServiceCaseView> m_view;
 };
 

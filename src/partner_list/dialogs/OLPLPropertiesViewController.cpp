@@ -166,16 +166,20 @@ void OLPLPropertiesViewController::closeDialogOK()
     if (m_isCommitting())
         return;
     m_isCommitting.set(true);
-    m_viewModel->commitChanges(weakCallback(this, &OLPLPropertiesViewController::didCommit));
+    // A failure is shown also when the dialog has gone meanwhile; the rest is the dialog's own.
+    m_viewModel->commitChanges([didCommit = weakCallback(this, &OLPLPropertiesViewController::didCommit)](
+                                   const Result<OLPLItemIdentifier>& result) {
+        if (!result)
+            presentError(result.error());
+        didCommit(result);
+    });
 }
 
 void OLPLPropertiesViewController::didCommit(const Result<OLPLItemIdentifier>& result)
 {
     m_isCommitting.set(false);
-    if (!result) {
-        presentError(result.error());
+    if (!result)
         return;
-    }
 
     if (m_plSelectionMediator)
         m_plSelectionMediator->selectPLItemWithIdentifier(*result);

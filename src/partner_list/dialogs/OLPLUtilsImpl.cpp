@@ -85,8 +85,7 @@ OLPLUtilsImpl::OLPLUtilsImpl(std::shared_ptr<OLAccountPictureLoaderFactory> acco
 void OLPLUtilsImpl::showAssignServiceCaseWindowWithViewModel(std::shared_ptr<OLPLAssignServiceCaseViewModel> viewModel)
 {
     if (viewModel)
-        OLViewContainerWindowController::show(
-            make<OLPLAssignServiceCaseViewController>(std::move(viewModel), weak_from_this()));
+        OLViewContainerWindowController::show(make<OLPLAssignServiceCaseViewController>(std::move(viewModel)));
 }
 
 void OLPLUtilsImpl::showAssignComputerWindowWithViewModel(

@@ -10,11 +10,9 @@
 namespace ol {
 
 OLPLContextMenuViewController::OLPLContextMenuViewController(std::shared_ptr<OLPLItemContextMenuViewModel> viewModel,
-                                                             std::shared_ptr<OLPLUtils> plUtils,
-                                                             const QObject* answerer)
+                                                             std::shared_ptr<OLPLUtils> plUtils)
     : m_viewModel(std::move(viewModel))
     , m_plUtils(std::move(plUtils))
-    , m_answerer(answerer)
 {
 }
 
@@ -116,7 +114,7 @@ void OLPLContextMenuViewController::openProperties()
 /// The menu has closed long before the answer comes, so the completion keeps the controller and its view model.
 OLPLItemContextMenuViewModel::Completion OLPLContextMenuViewController::completion()
 {
-    return [self = sharedFrom(this), present = presentingErrorIfAny(m_answerer)](const std::optional<Error>& error) {
+    return [self = sharedFrom(this), present = presentingErrorIfAny()](const std::optional<Error>& error) {
         present(error);
     };
 }
@@ -128,12 +126,11 @@ OLPLContextMenuViewControllerFactory::OLPLContextMenuViewControllerFactory(
 {
 }
 
-std::shared_ptr<OLPLContextMenuViewController>
-OLPLContextMenuViewControllerFactory::newViewControllerWithItemViewModel(const std::shared_ptr<OLPLItemViewModel>& item,
-                                                                         const QObject* answerer) const
+std::shared_ptr<OLPLContextMenuViewController> OLPLContextMenuViewControllerFactory::newViewControllerWithItemViewModel(
+    const std::shared_ptr<OLPLItemViewModel>& item) const
 {
     auto viewModel = m_viewModelFactory.newItemContextMenuViewModelWithItemViewModel(item);
-    return viewModel ? make<OLPLContextMenuViewController>(std::move(viewModel), m_plUtils, answerer) : nullptr;
+    return viewModel ? make<OLPLContextMenuViewController>(std::move(viewModel), m_plUtils) : nullptr;
 }
 
 } // namespace ol

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/Object.h"
-#include "foundation/Owner.h"
 #include "view_models/partner_list/menus/OLPLItemContextMenuViewModel.h"
 
 #include <memory>
@@ -12,11 +11,11 @@ class OLMenu;
 class OLPLUtils;
 
 /// The context menu of one item. Hand the controller to `OLMenu::popUp`, which keeps it while the menu is open.
-/// The errors that its commands end with show while `answerer`, the list that opened it, is there.
+/// The errors that its commands end with are presented through the application, also after the menu has closed.
 class OLPLContextMenuViewController : public Object {
 public:
     OLPLContextMenuViewController(std::shared_ptr<OLPLItemContextMenuViewModel> viewModel,
-                                  std::shared_ptr<OLPLUtils> plUtils, const QObject* answerer);
+                                  std::shared_ptr<OLPLUtils> plUtils);
 
     std::shared_ptr<OLMenu> menu() const { return m_menuTemplate; }
 
@@ -41,7 +40,6 @@ private:
     const std::shared_ptr<OLPLItemContextMenuViewModel> m_viewModel;
     const std::shared_ptr<OLPLUtils> m_plUtils;
     std::shared_ptr<OLMenu> m_menuTemplate;
-    const Owner m_answerer;
 };
 
 class OLPLContextMenuViewControllerFactory {
@@ -51,7 +49,7 @@ public:
 
     /// Null if the host has no menu for the item.
     std::shared_ptr<OLPLContextMenuViewController>
-    newViewControllerWithItemViewModel(const std::shared_ptr<OLPLItemViewModel>& item, const QObject* answerer) const;
+    newViewControllerWithItemViewModel(const std::shared_ptr<OLPLItemViewModel>& item) const;
 
 private:
     OLPLItemContextMenuViewModelFactory m_viewModelFactory;

@@ -84,7 +84,7 @@ void OLPLTreeMenuViewController::addGroup()
 void OLPLTreeMenuViewController::addServiceCase()
 {
     m_viewModel->createServiceCaseWithSelectedItem(
-        targetGroup(), weakCallback(this, &OLPLTreeMenuViewController::selectItem), presentingErrorIfAny(this));
+        targetGroup(), weakCallback(this, &OLPLTreeMenuViewController::selectItem), presentingErrorIfAny());
 }
 
 void OLPLTreeMenuViewController::openDiscovery()

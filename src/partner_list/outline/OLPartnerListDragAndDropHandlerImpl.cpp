@@ -6,7 +6,6 @@
 #include "ui_base/message_boxes/OLAlert.h"
 #include "ui_base/message_boxes/OLMessageBox.h"
 #include "ui_base/message_boxes/OLMessageBoxFactory.h"
-#include "ui_base/message_boxes/PresentErrorIfAny.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -137,11 +136,10 @@ bool OLPartnerListDragAndDropHandlerImpl::sendFiles(const QStringList& paths, co
         return false;
     }
 
-    m_sendFile->sendFileToTarget(target, paths,
-                                 [present = presentingErrorIfAny(this)](const std::optional<Error>& error) {
-                                     if (error)
-                                         dispatchAsync([present, error] { present(error); });
-                                 });
+    m_sendFile->sendFileToTarget(target, paths, [](const std::optional<Error>& error) {
+        if (error)
+            dispatchAsync([error] { presentError(*error); });
+    });
     return true;
 }
 

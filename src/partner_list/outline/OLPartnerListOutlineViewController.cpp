@@ -404,7 +404,7 @@ void OLPartnerListOutlineViewController::displayMenuForEvent(const OLPLItems& it
 {
     if (!shouldDisplayMenuForRows(items))
         return;
-    if (const auto controller = m_contextMenuFactory->newViewControllerWithItemViewModel(items.front(), this)) {
+    if (const auto controller = m_contextMenuFactory->newViewControllerWithItemViewModel(items.front())) {
         m_openMenu = controller->menu();
         controller->menu()->popUp(globalPosition, controller);
     }

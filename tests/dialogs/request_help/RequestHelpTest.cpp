@@ -57,6 +57,40 @@ TEST_F(RequestHelpTest, KeepsWhatWasTypedThroughAFailureAndEscape)
     EXPECT_EQ(viewModel->sessionDescription.get(), u"No sound"_s);
 }
 
+TEST_F(RequestHelpTest, AFailureShowsAlsoAfterTheWindowHasGone)
+{
+    std::shared_ptr<OLRequestHelpWindowController> asker;
+    const auto askerWindow = [&] {
+        if (!asker)
+            stage.show(asker = make<OLRequestHelpWindowController>(viewModel));
+        return asker->window();
+    };
+    const std::tuple<const char*, std::function<void()>> cases[]{
+        {"contact a supporter",
+         [&] {
+             typeInto(findField(askerWindow()), u" "_s);
+             click(askerWindow(), IDS_REQUEST_HELP_CONTACT_SUPPORTER);
+         }},
+        {"delete the session code",
+         [&] {
+             viewModel->sessionActive.set(true);
+             viewModel->withdrawalsLeft = 0;
+             click(askerWindow(), IDS_REQUEST_HELP_DELETE_SESSION_CODE);
+         }},
+    };
+    for (const auto& [request, ask] : cases) {
+        SCOPED_TRACE(request);
+        expectLateError(
+            LateError::ShowsWhileTheApplicationRuns, ask,
+            [&] {
+                stage.closeWindows();
+                stage.release();
+                asker.reset();
+            },
+            IDS_ERROR);
+    }
+}
+
 } // namespace
 
 } // namespace ol::test

@@ -112,21 +112,51 @@ TEST_F(ItemPopover, ButtonsCloseItAlsoWhenTheFilePanelIsCancelled)
     EXPECT_TRUE(entry(u"Mail relay"_s)->isOnline());
 }
 
-TEST_F(ItemPopover, ALateErrorShowsAfterThePopoverHasClosedButNotOnceItsWindowHasGone)
+TEST_F(ItemPopover, ALateErrorShowsAlsoAfterThePopoverAndItsWindowHaveGone)
 {
-    const auto transferFromMailRelay = [&] {
-        const auto dataSource = dataSourceFor(u"Mail relay"_s);
-        dataSource->connectionDataSource->filetransferButton.set(OLPartnerListPopoverButtonState::Enabled);
-        click(showPopover(dataSource), IDS_FTRANS);
-        EXPECT_FALSE(isOpen());
+    QTreeWidget* anchor = outline;
+    const auto popoverFor = [&](const DataSource& dataSource) {
+        manager->showPopoverWithDataSource(dataSource, {}, anchor, Qt::BottomEdge);
+        settle();
+        return manager->presentingPopover()->window();
     };
-    expectLateError(
-        LateError::ShowsOnlyWhileItsAskerIsThere, transferFromMailRelay,
-        [&] {
-            stage.closeWindows();
-            stage.release();
-        },
-        u"Mail relay is offline"_s);
+    const sample::Entry backup = entry(u"Backup"_s);
+    const std::tuple<const char*, std::function<void()>, QString> cases[]{
+        {"action button",
+         [&] {
+             const auto dataSource = dataSourceFor(u"Mail relay"_s);
+             dataSource->connectionDataSource->filetransferButton.set(OLPartnerListPopoverButtonState::Enabled);
+             click(popoverFor(dataSource), IDS_FTRANS);
+         },
+         u"Mail relay is offline"_s},
+        {"connection table",
+         [&] {
+             backup->presence.set(OLPLItemIndicatorType::Online);
+             clickRow(popoverFor(dataSourceFor(u"Backup"_s)), 0);
+             // Before the host has begun to connect.
+             backup->presence.set(OLPLItemIndicatorType::Offline);
+         },
+         u"Backup is offline"_s},
+    };
+    for (const auto& [name, ask, title] : cases) {
+        SCOPED_TRACE(name);
+        if (!anchor) {
+            anchor = new QTreeWidget;
+            stage.show(anchor, {500, 200});
+        }
+        const auto askAndClose = [&] {
+            ask();
+            EXPECT_FALSE(isOpen());
+        };
+        expectLateError(
+            LateError::ShowsWhileTheApplicationRuns, askAndClose,
+            [&] {
+                stage.closeWindows();
+                stage.release();
+                anchor = nullptr;
+            },
+            title);
+    }
 }
 
 TEST_F(ItemPopover, ServiceCaseHasNoTicketsAndStaysOpenWhenAssignedToMe)

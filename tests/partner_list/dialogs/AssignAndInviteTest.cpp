@@ -5,6 +5,8 @@
 #include "sample_host/dialogs/sign_in/SampleAccountLoginViewModel.h"
 #include "sample_host/partner_list/dialogs/SampleAssignLocalComputer.h"
 #include "sample_host/partner_list/dialogs/SampleAssignments.h"
+#include "sample_host/partner_list/dialogs/SampleProperties.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/ui_base/SampleConsoleLauncher.h"
 #include "sample_host/ui_base/SampleMailInvitation.h"
 #include "tests/partner_list/dialogs/PartnerDialogTest.h"
@@ -153,6 +155,24 @@ TEST_F(AssignThisComputerTest, AFailedSingleSignOnIsExplainedBeforeTheDialogEnds
     EXPECT_THAT(results, ElementsAre(DialogResult::Cancel));
 }
 
+TEST_F(AssignThisComputerTest, ALateFailureShowsOnlyWhileItsSheetIsThere)
+{
+    EXPECT_CALL(*host, requestAssignComputer).WillRepeatedly([](const auto& answer) {
+        sample::respond([answer] { answer(Error{.errorDescription = u"Refused"_s}); });
+    });
+    expectLateError(
+        LateError::ShowsOnlyWhileItsAskerIsThere,
+        [&] {
+            showSheet(host);
+            click(dialog(), IDS_ASSIGN_BUTTON);
+        },
+        [&] {
+            stage.closeWindows();
+            stage.release();
+        },
+        u"Refused"_s);
+}
+
 using PartnerUtilsTest = PartnerDialogTest;
 
 TEST_F(PartnerUtilsTest, AssigningAComputerAsksAgainAfterAWrongPassword)
@@ -189,21 +209,52 @@ TEST_F(PartnerUtilsTest, AssigningACaseKeepsTheChoiceAfterAFailure)
     EXPECT_FALSE(dialog());
 }
 
-TEST_F(PartnerUtilsTest, AFailureToAssignACaseIsShownAlsoAfterTheDialogHasGone)
+TEST_F(PartnerUtilsTest, AFailedCommitShowsAlsoAfterItsDialogHasGone)
 {
-    struct SlowAssignment : OLPLAssignServiceCaseViewModel {
-        void commitChanges(Callback<void(const std::optional<Error>&)> callback) override { answer = callback; }
-        Callback<void(const std::optional<Error>&)> answer;
+    const sample::Entry serviceCase = account->entryNamed(u"Paula Reyes"_s);
+    // What the host keeps of a dialog's work: its view model.
+    const auto assignment = sample::assignServiceCaseViewModel(account, serviceCase);
+    const auto newComputer = sample::newEntryViewModel(account, Kind::Computer);
+    const std::tuple<const char*, std::function<void()>, QString, QString> cases[]{
+        {"assign a service case",
+         [&] {
+             utils->showAssignServiceCaseWindowWithViewModel(assignment);
+             settle();
+             choose(find<QComboBox>(dialog()), u"Warehouse"_s);
+         },
+         IDS_ASSIGN_BUTTON, u"Paula Reyes could not be moved"_s},
+        {"properties", [&] { utils->showPropertiesWindowWithViewModel(newComputer); }, IDS_SAVE,
+         u"That is not an identifier"_s},
     };
-    const auto assignment = std::make_shared<SlowAssignment>();
-    utils->showAssignServiceCaseWindowWithViewModel(assignment);
-    settle();
-    click(dialog(), IDS_ASSIGN_BUTTON);
-    click(dialog(), IDS_CANCEL);
+    for (const auto& [name, open, button, title] : cases) {
+        SCOPED_TRACE(name);
+        const auto commit = [&] {
+            if (!dialog())
+                open();
+            settle();
+            click(dialog(), button);
+        };
+        expectLateError(
+            LateError::ShowsWhileTheApplicationRuns, commit, [&] { stage.closeWindows(); }, title);
+    }
+}
 
-    NextBox box;
-    assignment->answer(Error{u"Refused"_s});
-    EXPECT_EQ(box.title, u"Refused"_s);
+TEST_F(PartnerUtilsTest, TheAssignmentOfTheScenesHostShowsAFailureAndStaysOpen)
+{
+    // Its host keeps nothing of the partner-list utilities that open the dialog.
+    const auto scenes = sample::allScenes();
+    const auto scene = std::ranges::find(scenes, u"partner_list/dialogs/assign/service_case"_s, &sample::Scene::name);
+    ASSERT_NE(scene, scenes.end());
+    scene->open(stage);
+    settle();
+    choose(find<QComboBox>(dialog()), u"Warehouse"_s);
+    {
+        const NextBox error;
+        click(dialog(), IDS_ASSIGN_BUTTON);
+        EXPECT_EQ(error.title, u"Paula Reyes could not be moved"_s);
+    }
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(find<QComboBox>(dialog())->currentText(), u"Warehouse"_s);
 }
 
 TEST_F(PartnerUtilsTest, EachAnswerToAnAssignmentIsHandledOnItsOwn)

@@ -66,16 +66,47 @@ TEST_F(PartnerMenusTest, EachEntryAsksForItsOwnAction)
     EXPECT_EQ(error.title, u"Mail relay is offline"_s);
 }
 
-TEST_F(PartnerMenusTest, ALateErrorShowsAfterTheMenuHasClosedButNotOnceItsListHasGone)
+/// Offers a service case that the host fails to create, some time after it was asked.
+struct RefusedServiceCases : OLPLTreeMenuViewModel {
+    void menuWillOpen() override {}
+    void addThisComputer() override {}
+    void addRemoteComputerWithSelectedItem(const Group&) override {}
+    void addContactWithSelectedItem(const Group&) override {}
+    void addGroup() override {}
+    void createServiceCaseWithSelectedItem(const Group&, Callback<void(const OLPLItemIdentifier&)>,
+                                           Callback<void(const std::optional<Error>&)> done) override
+    {
+        sample::respond([done] { done(Error{u"No more service cases"_s}); });
+    }
+};
+
+TEST_F(PartnerMenusTest, ALateErrorShowsAlsoAfterTheMenuAndItsListHaveGone)
 {
-    expectLateError(
-        LateError::ShowsOnlyWhileItsAskerIsThere, [&] { choose(u"Mail relay"_s, IDS_PL_MENU_REMOTE_CONTROL); },
-        [&] {
-            stage.closeWindows();
-            stage.release();
-            outline.reset();
-        },
-        u"Mail relay is offline"_s);
+    std::shared_ptr<OLPLTreeMenuViewController> refusingAddMenu;
+    const std::tuple<const char*, std::function<void()>, QString> cases[]{
+        {"context menu", [&] { choose(u"Mail relay"_s, IDS_PL_MENU_REMOTE_CONTROL); }, u"Mail relay is offline"_s},
+        {"add menu", [&] { chooseMenuItem(*refusingAddMenu->treeMenu(), {IDS_PL_MENU_ADD_SERVICE_CASE}); },
+         u"No more service cases"_s},
+    };
+    for (const auto& [name, ask, title] : cases) {
+        SCOPED_TRACE(name);
+        if (!outline)
+            show();
+        refusingAddMenu = OLPLTreeMenuViewControllerFactory{{[] { return std::make_shared<RefusedServiceCases>(); }},
+                                                            mediator,
+                                                            discovery,
+                                                            sample::messageBoxFactory()}
+                              .newPLTreeMenuViewController();
+        expectLateError(
+            LateError::ShowsWhileTheApplicationRuns, ask,
+            [&] {
+                stage.closeWindows();
+                stage.release();
+                outline.reset();
+                refusingAddMenu.reset();
+            },
+            title);
+    }
 }
 
 TEST_F(PartnerMenusTest, LeavesOutHiddenEntriesAndTheirSeparators)

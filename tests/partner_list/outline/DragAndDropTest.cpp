@@ -117,5 +117,27 @@ TEST_F(PartnerDragTest, SendsDroppedFilesAndRefusesAllElse)
     EXPECT_EQ(recipients, QStringList{u"Backup"_s});
 }
 
+TEST_F(PartnerDragTest, AFailedSendShowsAlsoAfterTheListHasGone)
+{
+    const sample::Entry backup = account->entryNamed(u"Backup"_s);
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(QApplication::applicationFilePath())});
+    const auto dropFile = [&] {
+        backup->presence.set(OLPLItemIndicatorType::Online);
+        EXPECT_TRUE(dropFromOutside(file, u"Backup"_s));
+        // Before the host has begun to send.
+        backup->presence.set(OLPLItemIndicatorType::Offline);
+    };
+    expectLateError(
+        LateError::ShowsWhileTheApplicationRuns, dropFile,
+        [&] {
+            stage.closeWindows();
+            stage.release();
+            outline.reset();
+            dragAndDropHandler.reset();
+        },
+        u"Backup is offline"_s);
+}
+
 } // namespace
 } // namespace ol::test

@@ -157,16 +157,15 @@ QWidget* OLPartnerListPopoverButtonActionViewController::loadView()
 void OLPartnerListPopoverButtonActionViewController::viewDidLoad()
 {
     auto& connection = *m_dataSource->connectionDataSource;
-    bindButton(m_view->chat, connection.chatButton,
-               [this, &connection] { connection.requestChat(completionHandler()); });
+    bindButton(m_view->chat, connection.chatButton, [&connection] { connection.requestChat(completionHandler()); });
     bindButton(m_view->filetransfer, connection.filetransferButton,
-               [this, &connection] { connection.requestFiletransfer(completionHandler()); });
+               [&connection] { connection.requestFiletransfer(completionHandler()); });
     bindButton(m_view->sendFile, connection.sendFileButton, [this] { actionSendFile(); });
     bindButton(m_view->wakeOnLAN, connection.wakeOnLANButton,
-               [this, &connection] { connection.requestWakeOnLAN(completionHandler()); });
+               [&connection] { connection.requestWakeOnLAN(completionHandler()); });
     bindButton(
         m_view->assignToMe, connection.assignServiceCaseToMeButton,
-        [this, &connection] { connection.requestAssignServiceCaseToMe(completionHandler()); }, Afterwards::StayOpen);
+        [&connection] { connection.requestAssignServiceCaseToMe(completionHandler()); }, Afterwards::StayOpen);
 
     const auto& menu = m_dataSource->menuDataSource;
     bindButton(m_view->invite, stateOf(menu ? &menu->inviteToServiceCaseMenuItem : nullptr),

@@ -238,7 +238,7 @@ void OLPLDetailHeaderContactInvitationViewController::viewDidLoad()
     const ui::OLPLDetailHeaderContactInvitationView view;
     appendView(view.actionsStackedView);
     bindButton(*this, view.revokeContactInvitation, menu.revokeContactInvitationMenuItem,
-               [this, &menu] { menu.requestRevokeContactInvitation(completionHandler()); });
+               [&menu] { menu.requestRevokeContactInvitation(completionHandler()); });
 }
 
 // The choice among them
