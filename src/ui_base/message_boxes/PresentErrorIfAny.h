@@ -1,19 +1,16 @@
 #pragma once
 
-#include "foundation/Owner.h"
 #include "ui_base/message_boxes/OLAlert.h"
 
-#include <memory>
 #include <optional>
-
-class QWidget;
 
 namespace ol {
 
 /// A completion for a view model's command that presents its error, if it has one, through the application: it shows
-/// whenever it comes while the application runs a user interface, whether or not what asked is still there.
+/// whenever it comes while the application runs a user interface, whether or not what asked is still there, and
+/// nothing once the host has torn that down. It holds nothing, so a host may keep it and call it late.
 ///
-///     onClick(m_view->sendButton, [this] { m_viewModel->send(presentingErrorIfAny()); });
+///     onClick(m_view->videoChatButton, [this] { m_viewModel->startVideoChat(presentingErrorIfAny()); });
 inline auto presentingErrorIfAny()
 {
     return [](const std::optional<Error>& error) {
@@ -21,33 +18,5 @@ inline auto presentingErrorIfAny()
             presentError(*error);
     };
 }
-
-/// The same, but only for as long as `owner` is there: for a command whose error is about a page or window that
-/// the user may have closed meanwhile.
-inline auto presentingErrorIfAny(Owner owner)
-{
-    return [owner = std::move(owner)](const std::optional<Error>& error) {
-        if (const auto held = owner.hold(); held && error)
-            presentError(*error);
-    };
-}
-
-inline auto presentingErrorIfAny(const QObject* owner)
-{
-    return presentingErrorIfAny(Owner(owner));
-}
-
-/// The same while `owner`, a service that outlives the window which asked, is there.
-inline auto presentingErrorIfAny(std::weak_ptr<const void> owner)
-{
-    return [owner = std::move(owner)](const std::optional<Error>& error) {
-        if (const auto held = owner.lock(); held && error)
-            presentError(*error);
-    };
-}
-
-/// What can still show an answer for `view` after the popover, sheet or dialog that holds it has closed: the controller
-/// of the outermost window that it came from. Null while the view is in no window.
-const QObject* answererFor(const QWidget* view);
 
 } // namespace ol
