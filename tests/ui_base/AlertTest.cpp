@@ -82,6 +82,40 @@ TEST_F(AlertTest, TheChosenRecoveryReachesTheDelegateHoweverTheErrorIsShown)
     EXPECT_THAT(recoverer->taken, ElementsAre(Way::SignOut, Way::Retry, Way::Cancel));
 }
 
+TEST_F(AlertTest, AnErrorShowsWhileTheApplicationRunsAUserInterfaceAndNeverOnceTheHostHasTornItDown)
+{
+    const Error error{u"No list"_s, u"Try again."_s};
+    OLWindow parent;
+    parent.show();
+    const auto presentBoth = [&] {
+        presentError(error);
+        presentErrorAsSheet(error, &parent);
+        settle();
+    };
+
+    // Two editions one after the other, say the setup assistant and then Prime, of which the first ends late.
+    std::optional<Application::UserInterfaceUp> first(std::in_place);
+    std::optional<Application::UserInterfaceUp> second(std::in_place);
+    first.reset();
+    {
+        const NextBox modal;
+        presentError(error);
+        EXPECT_EQ(modal.title, u"No list"_s);
+    }
+    second.reset();
+    EXPECT_FALSE(Application::runsUserInterface());
+    {
+        const NoBox none("after the host had torn its user interface down");
+        presentBoth();
+    }
+
+    // The host brings another up.
+    first.emplace();
+    const NextBox again;
+    presentError(error);
+    EXPECT_EQ(again.title, u"No list"_s);
+}
+
 TEST_F(AlertTest, ABoxOfItsOwnOpensOverTheModalOrActiveWindowElseInTheMiddleOfTheScreen)
 {
     // Where a box without a window opens, shown and then run modally.

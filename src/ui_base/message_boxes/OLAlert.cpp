@@ -58,6 +58,8 @@ void presentError(Error error)
 
 void presentErrorAsSheet(const Error& error, QWidget* parent)
 {
+    if (!Application::runsUserInterface())
+        return;
     windowFor(OLAlert::alertWithError(error))->begin(parent, [error](std::optional<int> pressed) {
         recover(error, pressed);
     });

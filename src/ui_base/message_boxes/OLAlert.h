@@ -39,7 +39,8 @@ struct OLAlert {
 /// has torn that down.
 void presentError(Error error);
 
-/// The same as a sheet that does not block, on the window that holds `parent`.
+/// The same as a sheet that does not block, on the window that holds `parent`; nothing, too, once the host has torn
+/// the user interface down.
 void presentErrorAsSheet(const Error& error, QWidget* parent);
 
 } // namespace ol
