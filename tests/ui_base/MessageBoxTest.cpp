@@ -185,6 +185,24 @@ TEST_F(MessageBoxTest, TakesInputWhenShownDuringAModalDialog)
     dialog->runModal();
 }
 
+TEST_F(MessageBoxTest, BoxOfItsOwnStandsAboveTheFloatingWindows)
+{
+    const auto panel = make<PlainDialog>();
+    panel->window()->setLevel(WindowLevel::Floating);
+    panel->showWindow();
+
+    newBox()->showMessageBox();
+    EXPECT_EQ(shownBox().window->level(), WindowLevel::ModalPanel);
+    shownBox().pressDefault();
+
+    const NextBox blocking([](const ShownBox& shown) {
+        EXPECT_EQ(shown.window->level(), WindowLevel::ModalPanel);
+        shown.pressDefault();
+    });
+    newBox()->showMessageBoxModal();
+    EXPECT_EQ(panel->window()->level(), WindowLevel::Floating);
+}
+
 TEST_F(MessageBoxTest, TellsTheHostWhichWindowToKeepFromRemoteInput)
 {
     const auto remoteInput = std::make_shared<sample::SampleBlockRemoteInputViewModel>();
