@@ -27,12 +27,10 @@ auto stackingOrder(const QWidget* window)
     int depth = 0;
     for (const QWidget* parent = window->parentWidget(); parent; parent = parent->parentWidget())
         ++depth;
-    const bool staysOnTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     return std::tuple(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip,
-                      numbered     ? numbered->level()
-                      : staysOnTop ? WindowLevel::Floating
-                                   : WindowLevel::Normal,
-                      !numbered, window->isModal(), depth, numbered ? numbered->windowNumber() : window->x());
+                      window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !numbered,
+                      numbered ? numbered->level() : WindowLevel::Normal, window->isModal(), depth,
+                      numbered ? numbered->windowNumber() : window->x());
 }
 
 // A window that shapes itself draws its own edge, so a desktop borders only the plain rectangles.

@@ -4,9 +4,9 @@
 #include "tests/core_ui/windows/WindowProbes.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/UiTest.h"
+#include "tests/x11/Programs.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -35,12 +35,8 @@ bool comesToBeOnTop(OLWindow* window)
 /// The windows as the window manager stacks them, the lowest first.
 QList<WId> stackingOrder()
 {
-    QProcess xprop;
-    xprop.start(u"xprop"_s, {u"-root"_s, u"_NET_CLIENT_LIST_STACKING"_s});
-    if (!xprop.waitForFinished(5000))
-        return {};
     // _NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400007, 0x600003
-    const QString ids = QString::fromLatin1(xprop.readAllStandardOutput()).section(u'#', 1);
+    const QString ids = outputOf(u"xprop"_s, {u"-root"_s, u"_NET_CLIENT_LIST_STACKING"_s}).section(u'#', 1);
     QList<WId> order;
     for (const QString& id : ids.split(u',', Qt::SkipEmptyParts))
         order << id.trimmed().toULongLong(nullptr, 16);
@@ -106,7 +102,14 @@ TEST_F(WindowFocusTest, ModalWindowsStandAboveAFloatingOneWhileTheyAreOpen)
         ->showMessageBox();
     OLWindow* box = shownBox().window;
     EXPECT_TRUE(waitUntil([&] { return standsAbove(box, panel->window()); }));
-    panel->window()->orderFront();
+    // Which it does not block: the window manager brings the panel forward when someone clicks it.
+    const QPoint corner = box->frameGeometry().topRight() - QPoint(100, 80);
+    const QString panelId = QString::number(panel->window()->winId());
+    xdotool({u"windowmove"_s, u"--sync"_s, panelId, QString::number(corner.x()), QString::number(corner.y())});
+    settle();
+    xdotool({u"mousemove"_s, u"--sync"_s, QString::number(corner.x() + 40), QString::number(corner.y() + 60),
+             u"click"_s, u"1"_s});
+    EXPECT_TRUE(becomesKey(panel->window()));
     QTest::qWait(300);
     EXPECT_TRUE(standsAbove(box, panel->window()));
     shownBox().pressDefault();

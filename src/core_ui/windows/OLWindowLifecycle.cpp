@@ -39,8 +39,13 @@ void OLWindow::makeKeyAndOrderFront()
 void OLWindow::Private::raise()
 {
     window->raise();
+    keepModalPanelsInFront();
+}
+
+void OLWindow::Private::keepModalPanelsInFront() const
+{
     // The window system knows only one level above the normal one, so the modal windows are lifted back over a
-    // floating window.
+    // floating window that has come forward.
     if (window->level() != WindowLevel::Floating)
         return;
     for (OLWindow* other : Application::windows()) {

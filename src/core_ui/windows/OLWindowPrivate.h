@@ -27,6 +27,7 @@ struct OLWindow::Private {
     void moveChildWindows(QPoint offset);
     /// Raises it within its level.
     void raise();
+    void keepModalPanelsInFront() const;
 
     OLWindow* const window;
     QVBoxLayout* const layout;
