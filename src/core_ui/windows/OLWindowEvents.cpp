@@ -18,7 +18,7 @@ bool OLWindow::event(QEvent* event)
         if (std::exchange(m_private->key, isKeyWindow()) == isKeyWindow())
             break;
         if (m_private->key) {
-            // The window manager has raised it, as it does a window that someone clicks.
+            // Whatever gave it the keyboard may have raised it, as a window manager does a window that someone clicks.
             m_private->keepModalPanelsInFront();
             Q_EMIT didBecomeKey();
         } else {
