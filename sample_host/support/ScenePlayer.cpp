@@ -28,7 +28,8 @@ auto stackingOrder(const QWidget* window)
     for (const QWidget* parent = window->parentWidget(); parent; parent = parent->parentWidget())
         ++depth;
     return std::tuple(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip,
-                      window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !numbered, window->isModal(), depth,
+                      window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !numbered,
+                      numbered ? numbered->level() : WindowLevel::Normal, window->isModal(), depth,
                       numbered ? numbered->windowNumber() : window->x());
 }
 

@@ -1,6 +1,7 @@
 #include "core_ui/controllers/OLDialogWindowController.h"
 #include "core_ui/controls/OLAccountImageView.h"
 #include "core_ui/windows/Application.h"
+#include "sample_host/support/ScenePlayer.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "tests/support/MessageBoxes.h"
 #include "tests/support/UiTest.h"
@@ -183,6 +184,29 @@ TEST_F(MessageBoxTest, TakesInputWhenShownDuringAModalDialog)
         dialog->close();
     });
     dialog->runModal();
+}
+
+TEST_F(MessageBoxTest, BoxOfItsOwnStandsAboveTheFloatingWindows)
+{
+    newBox()->showMessageBox();
+    const QPointer<OLWindow> box = shownBox().window;
+    const auto panel = make<PlainDialog>();
+    panel->window()->setLevel(WindowLevel::Floating);
+    panel->showWindow();
+
+    EXPECT_EQ(box->level(), WindowLevel::ModalPanel);
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // As a scene's picture stacks them, though the panel came later.
+    EXPECT_EQ(sample::shownWindows().last(), box);
+    shownBox().pressDefault();
+
+    const NextBox blocking([](const ShownBox& shown) {
+        EXPECT_EQ(shown.window->level(), WindowLevel::ModalPanel);
+        EXPECT_EQ(sample::shownWindows().last(), shown.window);
+        shown.pressDefault();
+    });
+    newBox()->showMessageBoxModal();
+    EXPECT_EQ(panel->window()->level(), WindowLevel::Floating);
 }
 
 TEST_F(MessageBoxTest, TellsTheHostWhichWindowToKeepFromRemoteInput)

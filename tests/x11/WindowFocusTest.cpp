@@ -1,7 +1,10 @@
 #include "core_ui/windows/Application.h"
 #include "core_ui/windows/OLPopover.h"
+#include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "tests/core_ui/windows/WindowProbes.h"
+#include "tests/support/MessageBoxes.h"
 #include "tests/support/UiTest.h"
+#include "tests/x11/Programs.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -29,6 +32,24 @@ bool comesToBeOnTop(OLWindow* window)
     });
 }
 
+/// The windows as the window manager stacks them, the lowest first.
+QList<WId> stackingOrder()
+{
+    // _NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400007, 0x600003
+    const QString ids = outputOf(u"xprop"_s, {u"-root"_s, u"_NET_CLIENT_LIST_STACKING"_s}).section(u'#', 1);
+    QList<WId> order;
+    for (const QString& id : ids.split(u',', Qt::SkipEmptyParts))
+        order << id.trimmed().toULongLong(nullptr, 16);
+    return order;
+}
+
+bool standsAbove(const QWidget* upper, const QWidget* lower)
+{
+    const QList<WId> order = stackingOrder();
+    const qsizetype below = order.indexOf(lower->winId());
+    return below >= 0 && order.indexOf(upper->winId()) > below;
+}
+
 std::shared_ptr<OLWindowController> coloredWindow(const QColor& color)
 {
     auto controller = make<OLWindowController>();
@@ -53,6 +74,45 @@ TEST_F(WindowFocusTest, OrderingChangesTheStackingAndLeavesTheKeyboard)
     other->window()->setLevel(WindowLevel::Floating);
     working->showWindow();
     EXPECT_TRUE(comesToBeOnTop(other->window()));
+}
+
+TEST_F(WindowFocusTest, ModalWindowsStandAboveAFloatingOneWhileTheyAreOpen)
+{
+    const auto panel = coloredWindow(Qt::red);
+    panel->window()->setLevel(WindowLevel::Floating);
+    panel->window()->orderFront();
+    ASSERT_TRUE(comesToBeOnTop(panel->window()));
+
+    const auto modal = coloredWindow(Qt::blue);
+    whileBlocked([&] {
+        EXPECT_TRUE(comesToBeOnTop(modal->window()));
+        // The panel may come forward on its own, for a new session for instance.
+        panel->window()->orderFront();
+        QTest::qWait(300);
+        EXPECT_TRUE(comesToBeOnTop(modal->window()));
+        modal->close();
+    });
+    Application::runModalForWindow(modal->window());
+    EXPECT_TRUE(comesToBeOnTop(panel->window()));
+    EXPECT_EQ(panel->window()->level(), WindowLevel::Floating);
+
+    // A box of its own, such as one for what the partner does, does not block, yet no less asks the whole application.
+    sample::messageBoxFactory()
+        ->newMessageBoxWithTitle(u"Install the driver?"_s, u"The partner asks."_s)
+        ->showMessageBox();
+    OLWindow* box = shownBox().window;
+    EXPECT_TRUE(waitUntil([&] { return standsAbove(box, panel->window()); }));
+    // Which it does not block: the window manager brings the panel forward when someone clicks it.
+    const QPoint corner = box->frameGeometry().topRight() - QPoint(100, 80);
+    const QString panelId = QString::number(panel->window()->winId());
+    xdotool({u"windowmove"_s, u"--sync"_s, panelId, QString::number(corner.x()), QString::number(corner.y())});
+    settle();
+    xdotool({u"mousemove"_s, u"--sync"_s, QString::number(corner.x() + 40), QString::number(corner.y() + 60),
+             u"click"_s, u"1"_s});
+    EXPECT_TRUE(becomesKey(panel->window()));
+    QTest::qWait(300);
+    EXPECT_TRUE(standsAbove(box, panel->window()));
+    shownBox().pressDefault();
 }
 
 TEST_F(WindowFocusTest, ShowingRestoresAMinimisedWindowWhoseViewNeverDisappeared)

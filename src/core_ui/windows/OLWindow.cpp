@@ -164,12 +164,18 @@ void OLWindow::setFlag(Qt::WindowType flag, bool on)
 
 void OLWindow::setLevel(WindowLevel level)
 {
-    setFlag(Qt::WindowStaysOnTopHint, level != WindowLevel::Normal);
+    m_private->level = level;
+    applyLevel();
 }
 
 WindowLevel OLWindow::level() const
 {
-    return windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? WindowLevel::Floating : WindowLevel::Normal;
+    return windowModality() == Qt::ApplicationModal ? WindowLevel::ModalPanel : m_private->level;
+}
+
+void OLWindow::applyLevel()
+{
+    setFlag(Qt::WindowStaysOnTopHint, level() != WindowLevel::Normal);
 }
 
 void OLWindow::setClosable(bool closable)

@@ -13,7 +13,9 @@ namespace ol {
 
 class OLWindowController;
 
-enum class WindowLevel { Normal = 0, Floating = 3 };
+/// Where a window stands: above every window of a lower level, however the two were ordered.
+/// A window that runs modally stands at `ModalPanel` until it ends, whatever level it was given.
+enum class WindowLevel { Normal = 0, Floating = 3, ModalPanel = 8 };
 
 /// The one top-level widget class: a menu bar, a toolbar, the content and a footer, top to bottom.
 ///
@@ -53,6 +55,7 @@ public:
     void setTitle(const QString& title);
     QString title() const;
     void setLevel(WindowLevel level);
+    /// The level it stands at now.
     WindowLevel level() const;
     /// Whether the user can close it, with the close box or with Escape.
     void setClosable(bool closable);
@@ -170,6 +173,7 @@ private:
     void endModality();
     void attachTo(OLWindow* parent, Qt::WindowFlags flags);
     void setFlag(Qt::WindowType flag, bool on);
+    void applyLevel();
     void showWithoutActivating();
     void stateDidChange(Qt::WindowStates oldState);
     bool pressDefaultButton();

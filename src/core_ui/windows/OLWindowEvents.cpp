@@ -17,10 +17,13 @@ bool OLWindow::event(QEvent* event)
     case QEvent::ActivationChange:
         if (std::exchange(m_private->key, isKeyWindow()) == isKeyWindow())
             break;
-        if (m_private->key)
+        if (m_private->key) {
+            // Whatever gave it the keyboard may have raised it, as a window manager does a window that someone clicks.
+            m_private->keepModalPanelsInFront();
             Q_EMIT didBecomeKey();
-        else
+        } else {
             Q_EMIT didResignKey();
+        }
         break;
     case QEvent::WindowStateChange:
         stateDidChange(static_cast<QWindowStateChangeEvent*>(event)->oldState());

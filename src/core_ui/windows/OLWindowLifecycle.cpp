@@ -31,9 +31,27 @@ void OLWindow::makeKeyAndOrderFront()
     show();
     if (!isVisible())
         return;
-    raise();
+    m_private->raise();
     if (!windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
         activateWindow();
+}
+
+void OLWindow::Private::raise()
+{
+    window->raise();
+    keepModalPanelsInFront();
+}
+
+void OLWindow::Private::keepModalPanelsInFront() const
+{
+    // The window system knows only one level above the normal one, so the modal windows are lifted back over a
+    // floating window that has come forward.
+    if (window->level() != WindowLevel::Floating)
+        return;
+    for (OLWindow* other : Application::windows()) {
+        if (other->level() == WindowLevel::ModalPanel && other->isOnScreen())
+            other->raise();
+    }
 }
 
 void OLWindow::showWithoutActivating()
@@ -47,7 +65,7 @@ void OLWindow::showWithoutActivating()
 void OLWindow::orderFront()
 {
     showWithoutActivating();
-    raise();
+    m_private->raise();
 }
 
 void OLWindow::orderBack()
@@ -147,6 +165,7 @@ void OLWindow::beginModality(OLWindow* parent)
         m_private->flagsBeforeModality = windowFlags();
     attachTo(parent, (windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowMinimizeButtonHint)) | Qt::Dialog);
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    applyLevel();
 }
 
 void OLWindow::endModality()
@@ -154,6 +173,7 @@ void OLWindow::endModality()
     if (const auto flags = std::exchange(m_private->flagsBeforeModality, std::nullopt)) {
         setWindowModality(Qt::NonModal);
         attachTo(nullptr, *flags);
+        applyLevel();
     }
 }
 

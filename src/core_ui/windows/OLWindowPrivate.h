@@ -25,6 +25,9 @@ struct OLWindow::Private {
     void fit();
     void place();
     void moveChildWindows(QPoint offset);
+    /// Raises it within its level.
+    void raise();
+    void keepModalPanelsInFront() const;
 
     OLWindow* const window;
     QVBoxLayout* const layout;
@@ -34,6 +37,7 @@ struct OLWindow::Private {
     OLWindowController* controller = nullptr;
     State state = State::Open;
     QColor background;
+    WindowLevel level = WindowLevel::Normal;
     bool closable = true;
     bool key = false;
     QPointer<QPushButton> defaultButton;

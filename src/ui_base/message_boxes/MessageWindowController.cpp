@@ -113,6 +113,8 @@ void MessageWindowController::begin(QWidget* parent, Completion completion)
 
     setDidCloseCallback(finish);
     setInstance(sharedFrom(this));
+    // It speaks for the whole application, as a modal one does, so no floating window may cover it.
+    window()->setLevel(WindowLevel::ModalPanel);
     keepUsableAboveModalWindow(window());
     placeOverFrontWindow(window());
     showWindow();

@@ -141,6 +141,27 @@ TEST_F(ModalRunTest, AllRunsEndAtTeardownAndHoldTheirControllersUntilThen)
     EXPECT_THAT(endings, ElementsAre("sheet cancel", "dialog cancel"));
 }
 
+TEST_F(ModalRunTest, StandsAboveTheFloatingWindowsUntilItEnds)
+{
+    const auto panel = probes::shownWindow();
+    panel->window()->setLevel(WindowLevel::Floating);
+    for (const WindowLevel own : {WindowLevel::Normal, WindowLevel::Floating}) {
+        const auto dialog = make<probes::Dialog>();
+        dialog->window()->setLevel(own);
+        whileBlocked([&] {
+            EXPECT_EQ(dialog->window()->level(), WindowLevel::ModalPanel);
+            EXPECT_TRUE(dialog->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            dialog->ui->ok->click();
+        });
+        dialog->runModal();
+
+        EXPECT_EQ(dialog->window()->level(), own);
+        EXPECT_EQ(dialog->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint), own != WindowLevel::Normal);
+        EXPECT_EQ(panel->window()->level(), WindowLevel::Floating);
+        EXPECT_TRUE(panel->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+}
+
 TEST_F(ModalRunTest, DialogThatEndsAsItAppearsDoesNotBlock)
 {
     struct Hasty : OLViewController {
