@@ -45,6 +45,7 @@ void UiTest::TearDown()
 
 UiTest::~UiTest()
 {
+    m_userInterfaceUp.reset();
     Application::closeAllWindows();
     settle();
     Application::setTerminateHandler({});
@@ -76,8 +77,9 @@ void UiTest::expectLateError(LateError rule, const std::function<void()>& ask, c
 {
     using namespace std::chrono_literals;
     sample::setAnswerTiming(sample::AnswerTiming::Late);
-    // Stands for the host's user interface, for an asker that is shown without one.
-    std::optional<Application::UserInterfaceUp> up(std::in_place);
+    // Stands for the host's user interface, for an asker that is shown without one, until the test ends.
+    std::optional<Application::UserInterfaceUp>& up = m_userInterfaceUp;
+    up.emplace();
     ask();
     {
         SCOPED_TRACE("while what asked is there");

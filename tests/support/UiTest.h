@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_ui/windows/Application.h"
 #include "sample_host/support/EventLoop.h"
 #include "sample_host/support/Scene.h"
 #include "tests/support/FakeDesktop.h"
@@ -8,6 +9,8 @@
 #include "tests/support/Widgets.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace ol::test {
 
@@ -35,7 +38,8 @@ protected:
 
     /// Has the sample host answer `ask` late, three times, with an error titled `title`. The first answer comes while
     /// what asked is there, and shows. The second comes after the host has torn its user interface down, and shows
-    /// nothing. The third comes after `dropAsker` has closed and released what asked, and shows by `rule`.
+    /// nothing. The third comes after `dropAsker` has closed and released what asked, and shows by `rule`. From then
+    /// on until the test ends, the test stands for a host whose user interface is up.
     void expectLateError(LateError rule, const std::function<void()>& ask, const std::function<void()>& dropAsker,
                          const QString& title);
 
@@ -54,6 +58,7 @@ private:
     QList<const Object*> m_objectsBefore;
     QStringList m_allowedWarnings;
     QObject m_context;
+    std::optional<Application::UserInterfaceUp> m_userInterfaceUp;
 };
 
 } // namespace ol::test
