@@ -41,8 +41,8 @@ void MainUserInterface::createMainWindow()
         return;
     m_mainWindowController = m_dependencies.mainWindowControllerFactory->newWindowController();
     // The host may have quit as the window was made, over something that it showed at once: the teardown found no
-    // window to close.
-    if (!isActive() && m_mainWindowController)
+    // window to close. One that has not been loaded stays so.
+    if (!isActive() && m_mainWindowController && m_mainWindowController->isWindowLoaded())
         m_mainWindowController->close();
 }
 

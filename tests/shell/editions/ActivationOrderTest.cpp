@@ -19,6 +19,7 @@ struct Journal {
     QStringList entries;
     std::weak_ptr<OLWindowController> window;
     QString quitsAt;
+    bool loadsWindowAsItIsMade = false;
 
     void note(const QString& entry)
     {
@@ -59,6 +60,8 @@ struct ProbeWindowFactory final : OLWindowControllerFactory {
         journal->note(u"window"_s);
         auto controller = make<ProbeWindowController>(journal);
         journal->window = controller;
+        if (journal->loadsWindowAsItIsMade)
+            controller->window();
         return controller;
     }
 
@@ -242,22 +245,27 @@ TEST_F(ActivationOrder, ATeardownAsAPartIsMadeStaysAndLeavesNothingUp)
     const struct {
         Edition edition;
         QString quitsAt;
+        bool loadsWindow;
         QStringList entries;
     } cases[]{
-        {Edition::PrimeShown, u"window"_s, {u"window"_s, u"window closes"_s}},
-        {Edition::PrimeHidden, u"window"_s, {u"window"_s, u"window closes"_s}},
-        {Edition::Keeper, u"window"_s, {u"window"_s, u"window closes"_s}},
-        {Edition::Module, u"window"_s, {u"menu"_s, u"window"_s, u"window closes"_s}},
+        {Edition::PrimeShown, u"window"_s, false, {u"window"_s}},
+        {Edition::PrimeHidden, u"window"_s, false, {u"window"_s}},
+        {Edition::Keeper, u"window"_s, false, {u"window"_s}},
+        {Edition::PrimeShown, u"window"_s, true, {u"window"_s, u"window closes"_s}},
+        {Edition::Module, u"window"_s, false, {u"menu"_s, u"window"_s}},
         {Edition::PrimeShown,
          u"second"_s,
+         false,
          {u"window"_s, u"menu"_s, u"first"_s, u"second"_s, u"first ends"_s, u"window closes"_s, u"second ends"_s}},
     };
     tearDownOnQuitting();
-    for (const auto& [edition, quitsAt, entries] : cases) {
-        SCOPED_TRACE(nameOf(edition) + " quits as it makes " + quitsAt.toStdString());
+    for (const auto& [edition, quitsAt, loadsWindow, entries] : cases) {
+        SCOPED_TRACE(nameOf(edition) + " quits as it makes " + quitsAt.toStdString()
+                     + (loadsWindow ? ", which loads the window" : ""));
         Application::startAnew();
         journal->entries.clear();
         journal->quitsAt = quitsAt;
+        journal->loadsWindowAsItIsMade = loadsWindow;
         const auto userInterface = activate(edition);
         EXPECT_EQ(journal->entries, entries);
         EXPECT_FALSE(MainMenu::current());
