@@ -73,31 +73,32 @@ void FakeDesktop::setNow(const QDateTime& now)
     m_start = now.addMSecs(-m_elapsed.count());
 }
 
-bool FakeDesktop::openURL(const QUrl& url)
+bool FakeDesktop::openURLOnMachine(const QUrl& url)
 {
     openedURLs.append(url);
     return canOpenURLs;
 }
 
-void FakeDesktop::revealFiles(const QList<QUrl>& urls)
+void FakeDesktop::revealFilesOnMachine(const QList<QUrl>& urls)
 {
     revealedFiles.append(urls);
 }
 
-bool FakeDesktop::openPrivacySettings()
+bool FakeDesktop::openPrivacySettingsOnMachine()
 {
     ++privacySettingsRequests;
     return true;
 }
 
-QList<QUrl> FakeDesktop::runOpenPanel(const OpenPanel& panel)
+QList<QUrl> FakeDesktop::runOpenPanelOnMachine(const OpenPanel& panel)
 {
     openPanels.append(panel);
     lastPanelParent = nullptr;
     return m_openAnswers.empty() ? QList<QUrl>() : takeFront(m_openAnswers);
 }
 
-void FakeDesktop::beginOpenPanel(const OpenPanel& panel, QWidget* parent, Callback<void(const QList<QUrl>&)> completion)
+void FakeDesktop::beginOpenPanelOnMachine(const OpenPanel& panel, QWidget* parent,
+                                          Callback<void(const QList<QUrl>&)> completion)
 {
     openPanels.append(panel);
     lastPanelParent = parent;
@@ -107,7 +108,7 @@ void FakeDesktop::beginOpenPanel(const OpenPanel& panel, QWidget* parent, Callba
         completion(takeFront(m_openAnswers));
 }
 
-std::optional<SaveChoice> FakeDesktop::runSavePanel(const SavePanel& panel)
+std::optional<SaveChoice> FakeDesktop::runSavePanelOnMachine(const SavePanel& panel)
 {
     savePanels.append(panel);
     if (m_saveAnswers.empty())
@@ -134,7 +135,7 @@ std::unique_ptr<StatusItem> FakeDesktop::newStatusItem()
     return item;
 }
 
-void FakeDesktop::showNotification(const DesktopNotification& notification)
+void FakeDesktop::showNotificationOnMachine(const DesktopNotification& notification)
 {
     withdrawNotification(notification.key);
     notificationTitles.append(notification.title);
@@ -146,7 +147,7 @@ void FakeDesktop::withdrawNotification(const QString& key)
     notifications.removeIf([&](const DesktopNotification& shown) { return shown.key == key; });
 }
 
-void FakeDesktop::requestUserAttention()
+void FakeDesktop::requestUserAttentionOnMachine()
 {
     ++attentionRequests;
 }
