@@ -116,6 +116,9 @@ void OLFileTransferWindowController::windowDidLoad()
 void OLFileTransferWindowController::showWindow()
 {
     OLWindowController::showWindow();
+    // Once the host has torn the user interface down, the window does not show.
+    if (!isWindowVisible())
+        return;
     MainMenu::addWindowsItem(window());
     m_windowViewModel->windowDidShow();
 }

@@ -1,5 +1,6 @@
 #include "core_ui/controllers/OLWindowController.h"
 #include "core_ui/controls/OLAccountImageView.h"
+#include "core_ui/windows/Application.h"
 #include "sample_host/session_windows/file_transfer/SampleFileTransferWindowViewModel.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "session_windows/file_transfer/FileTransferTexts.h"
@@ -109,6 +110,21 @@ TEST_F(FileTransferStartupTest, ShowsNothingWhenTheSessionDoesNotStart)
     startAndWait().result(StartupResult::Granted, {[] { return make<Failing>(); }});
     startAndWait().result(StartupResult::Granted, {});
     EXPECT_THAT(visibleWidgets(), IsEmpty());
+}
+
+TEST_F(FileTransferStartupTest, AStartupGrantedOnceTheHostHasTornDownShowsNoWindowAndSaysNoneShowed)
+{
+    struct Counting : sample::SampleFileTransferWindowViewModel {
+        void windowDidShow() override { ++*shown; }
+        std::shared_ptr<int> shown = std::make_shared<int>(0);
+    };
+    const auto viewModel = make<Counting>();
+    Startup& startup = startAndWait();
+    std::optional<Application::UserInterfaceUp>(std::in_place).reset();
+
+    startup.result(StartupResult::Granted, {[viewModel] { return viewModel; }});
+    EXPECT_THAT(visibleWidgets(), IsEmpty());
+    EXPECT_EQ(*viewModel->shown, 0);
 }
 
 using FileTransferDialogTest = UiTest;
