@@ -106,7 +106,7 @@ TEST_P(EditionWalk, Survives)
 {
     const std::string repeat = repeatCommand();
     SCOPED_TRACE(repeat);
-    Watchdog watchdog(repeat);
+    Watchdog watchdog(repeat, *desktop);
     std::mt19937 seeds(std::get<unsigned>(GetParam()));
     // The program starts again whenever it has ended.
     for (int left = stepsPerSeed; left > 0 && !HasFailure();) {
