@@ -144,6 +144,7 @@ std::unique_ptr<StatusItem> FakeDesktop::newStatusItem()
 void FakeDesktop::showNotification(const DesktopNotification& notification)
 {
     withdrawNotification(notification.key);
+    notificationTitles.append(notification.title);
     notifications.append(notification);
 }
 

@@ -40,6 +40,8 @@ public:
     QString clipboard;
     int attentionRequests = 0;
     int privacySettingsRequests = 0;
+    /// The title of every notification shown.
+    QStringList notificationTitles;
     /// Those on the screen now.
     QList<DesktopNotification> notifications;
 

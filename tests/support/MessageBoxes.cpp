@@ -66,19 +66,25 @@ QList<ShownBox> shownBoxes()
 {
     QList<ShownBox> boxes;
     for (OLWindow* window : Application::windows()) {
-        const auto* view = viewOf(window);
-        if (!view)
-            continue;
-        ShownBox box{.title = view->titleLabel->text(),
-                     .message = view->textLabel->text(),
-                     .sheetParent = window->sheetParent(),
-                     .isModal = window->isModal(),
-                     .window = window};
-        for (const QPushButton* button : view->buttons)
-            box.buttons.append(unescapeMnemonics(button->text()));
-        boxes.append(box);
+        if (auto box = shownBoxIn(window))
+            boxes.append(std::move(*box));
     }
     return boxes;
+}
+
+std::optional<ShownBox> shownBoxIn(OLWindow* window)
+{
+    const auto* view = viewOf(window);
+    if (!view)
+        return std::nullopt;
+    ShownBox box{.title = view->titleLabel->text(),
+                 .message = view->textLabel->text(),
+                 .sheetParent = window->sheetParent(),
+                 .isModal = window->isModal(),
+                 .window = window};
+    for (const QPushButton* button : view->buttons)
+        box.buttons.append(unescapeMnemonics(button->text()));
+    return box;
 }
 
 ShownBox shownBox()

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -40,6 +41,9 @@ struct ShownBox {
 
 /// The boxes and alerts on screen, oldest first.
 QList<ShownBox> shownBoxes();
+
+/// The box or alert that `window` shows, if it is one and on screen.
+std::optional<ShownBox> shownBoxIn(OLWindow* window);
 
 /// The newest of them. Fails the test if there is none.
 ShownBox shownBox();
