@@ -1,5 +1,5 @@
-#include "tests/support/FakeDesktop.h"
 #include "tests/support/Watchdog.h"
+#include "tests/support/FakeDesktop.h"
 
 #include <gmock/gmock.h>
 
