@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <deque>
+#include <map>
 #include <random>
+#include <set>
 
 namespace ol {
 namespace {
@@ -160,6 +163,95 @@ TEST(ObservableList, AMirrorStaysExactWhileAnotherObserverEditsTheList)
     EXPECT_THAT(mirror, ElementsAre(7, 12, 14));
     EXPECT_EQ(mirror, list());
     EXPECT_EQ(size, 3);
+}
+
+TEST(Event, WhatANeverPostedEventHoldsFollowsItsLiveListenersAndAPostReachesThemInOrder)
+{
+    for (const size_t kept : {0, 1, 5, 40}) {
+        Event<int> event;
+        // A listener's number is its place in the order of listening.
+        std::map<int, std::unique_ptr<QObject>> owners;
+        std::set<int> listening;
+        std::deque<std::pair<int, Subscription>> ending;
+        QList<int> heard;
+        int made = 0;
+        const auto listen = [&] {
+            const int number = made++;
+            auto& owner = owners[number] = std::make_unique<QObject>();
+            listening.insert(number);
+            return std::pair(number, event.listen(owner.get(), [&heard, number](int) { heard << number; }));
+        };
+
+        size_t keptSoFar = 0;
+        size_t mostListening = 0;
+        size_t mostHeld = 0;
+        for (int step = 0; step < 2000; ++step) {
+            if (keptSoFar < kept && step % 37 == 0) {
+                listen();
+                ++keptSoFar;
+            }
+            ending.push_back(listen());
+            mostListening = std::max(mostListening, listening.size());
+            mostHeld = std::max(mostHeld, event.heldListenerCount());
+            if (ending.size() > 3) {
+                // Ended both ways: by the owner going, and by cancelling while the owner stays.
+                auto [number, subscription] = std::move(ending.front());
+                ending.pop_front();
+                listening.erase(number);
+                if (step % 2)
+                    owners.erase(number);
+                else
+                    subscription.cancel();
+            }
+        }
+
+        // Twice the live ones and a few, however many have ended.
+        EXPECT_LE(mostHeld, 2 * mostListening + 8) << kept << " kept";
+        event.post(1);
+        EXPECT_EQ(heard, QList<int>(listening.begin(), listening.end())) << kept << " kept";
+    }
+}
+
+TEST(Event, ListenersThatComeAndEndDuringAPostLeaveTheOrderAsItWas)
+{
+    auto event = std::make_unique<Event<int>>();
+    std::map<QString, std::unique_ptr<QObject>> owners;
+    QStringList heard;
+    const auto listen = [&](const QString& name, const std::function<void(int)>& then = {}) {
+        auto& owner = owners[name] = std::make_unique<QObject>();
+        event->listen(owner.get(), [&heard, name, then](int value) {
+            heard << name + QString::number(value);
+            if (then)
+                then(value);
+        });
+    };
+
+    listen(u"a"_s, [&](int value) {
+        if (value != 1)
+            return;
+        owners.erase(u"c"_s);
+        // Enough coming and ending at once that the ended ones are dropped meanwhile.
+        for (int count = 0; count < 20; ++count) {
+            listen(u"n"_s);
+            if (count < 19)
+                owners.erase(u"n"_s);
+        }
+    });
+    listen(u"b"_s, [&](int value) {
+        if (value == 1)
+            event->post(2);
+    });
+    listen(u"c"_s);
+    listen(u"d"_s, [&](int value) {
+        if (value == 3)
+            event.reset();
+    });
+
+    event->post(1);
+    EXPECT_THAT(heard, ElementsAre("a1", "b1", "a2", "d1", "d2", "n2", "b2"));
+    heard.clear();
+    event->post(3);
+    EXPECT_THAT(heard, ElementsAre("a3", "b3", "d3"));
 }
 
 TEST(NotificationCenter, DeliversByNameAndSender)

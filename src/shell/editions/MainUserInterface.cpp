@@ -12,7 +12,13 @@ MainUserInterface::MainUserInterface(Dependencies dependencies)
 {
 }
 
-MainUserInterface::~MainUserInterface() = default;
+MainUserInterface::~MainUserInterface()
+{
+    // Whatever runs as the windows close and the interactions end, a sheet's completion or a host that fails what
+    // the closing cancels, finds no user interface.
+    m_activation = Activation::TornDown;
+    m_up.reset();
+}
 
 void MainUserInterface::didConstruct()
 {
@@ -20,39 +26,57 @@ void MainUserInterface::didConstruct()
         m_dependencies.uiMainViewModel->delegate = weakFrom(this);
 }
 
-void MainUserInterface::createMainWindow()
+bool MainUserInterface::beginActivation()
 {
-    markActive();
-    m_mainWindowController = m_dependencies.mainWindowControllerFactory->newWindowController();
+    if (m_activation == Activation::NotBegun) {
+        m_activation = Activation::Active;
+        m_up.emplace();
+    }
+    return isActive();
 }
 
-void MainUserInterface::markActive()
+void MainUserInterface::createMainWindow()
 {
-    m_isActive = true;
-    if (!m_up)
-        m_up.emplace();
+    if (!beginActivation())
+        return;
+    m_mainWindowController = m_dependencies.mainWindowControllerFactory->newWindowController();
+    // The host may have quit as the window was made, over something that it showed at once: the teardown found no
+    // window to close. One that has not been loaded stays so.
+    if (!isActive() && m_mainWindowController && m_mainWindowController->isWindowLoaded())
+        m_mainWindowController->close();
 }
 
 void MainUserInterface::installMainMenu(std::shared_ptr<OLMainMenuViewController> controller)
 {
-    markActive();
+    if (!beginActivation())
+        return;
     m_mainMenuViewController = std::move(controller);
     m_mainMenuViewController->activateMainMenu();
 }
 
 void MainUserInterface::createUserInteractions()
 {
-    // The host may have quit meanwhile, over an error that the main window presented as it was made.
-    if (!m_isActive)
-        return;
-    m_userInteractions.add(m_dependencies.userInteractionFactories);
-    m_userInteractions.add(m_dependencies.mainWindowUserInteractionFactories, m_mainWindowController);
+    // One at a time, since the host may quit over what one of them shows as it is made.
+    const auto addEach = [this](const auto& factories, const auto&... mainWindowController) {
+        for (const auto& factory : factories) {
+            if (!isActive())
+                return;
+            const std::size_t made = m_userInteractions.items().size();
+            m_userInteractions.add(std::decay_t<decltype(factories)>{factory}, mainWindowController...);
+            // One that was made as the host tore down was not reached by the teardown.
+            if (!isActive() && m_userInteractions.items().size() > made)
+                m_userInteractions.items().back()->teardownUserInteraction();
+        }
+    };
+    addEach(m_dependencies.userInteractionFactories);
+    addEach(m_dependencies.mainWindowUserInteractionFactories, m_mainWindowController);
 }
 
 void MainUserInterface::teardown()
 {
-    if (!std::exchange(m_isActive, false))
+    if (!isActive())
         return;
+    m_activation = Activation::TornDown;
     const auto self = sharedFrom(this);
     // Whatever the host answers from now on, also while the windows close, finds no user interface.
     m_up.reset();
@@ -79,7 +103,7 @@ bool MainUserInterface::applicationShouldHandleReopen()
 
 void MainUserInterface::showMainWindow()
 {
-    if (m_isActive && m_mainWindowController)
+    if (isActive() && m_mainWindowController)
         m_mainWindowController->showWindow();
 }
 

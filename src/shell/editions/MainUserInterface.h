@@ -17,6 +17,7 @@ class OLWindowControllerFactory;
 
 /// What a host drives for as long as its application runs: the main window, the main menu and the user interactions
 /// of one edition. Each edition adds an `activate`, to be called once, which brings these up in its own order.
+/// Releasing it without a teardown is a teardown too, which counts from before anything of it goes.
 class MainUserInterface : public Object, public OLUIMainDelegate {
 public:
     struct Dependencies {
@@ -26,6 +27,7 @@ public:
         MainWindowUserInteractionsFactories mainWindowUserInteractionFactories;
     };
 
+    /// Counts the user interface as torn down before its parts go, so that what they do as they close finds none.
     ~MainUserInterface() override;
 
     /// Null until activation.
@@ -33,6 +35,7 @@ public:
 
     /// Ends the user interactions, closes the window and removes the menu. Closing the window may ask the host to
     /// quit, and the host may call this again from there: only the first call after activation does anything.
+    /// A teardown during activation stays: the steps that follow it do nothing.
     virtual void teardown();
 
     // The host forwards these events of its application.
@@ -50,7 +53,7 @@ protected:
 
     void didConstruct() override;
 
-    // The steps of activation.
+    // The steps of activation. The first to come begins it; once it has been torn down, each does nothing.
     void createMainWindow();
     void installMainMenu(std::shared_ptr<OLMainMenuViewController> controller);
     void createUserInteractions();
@@ -58,11 +61,15 @@ protected:
     bool isStatusBarItemVisibile() const;
 
 private:
-    void markActive();
+    enum class Activation { NotBegun, Active, TornDown };
+
+    /// Whether the step may go on: true from the first step until the teardown.
+    bool beginActivation();
+    bool isActive() const { return m_activation == Activation::Active; }
     bool isMainWindowShownOrMinimized() const;
 
     const Dependencies m_dependencies;
-    bool m_isActive = false;
+    Activation m_activation = Activation::NotBegun;
     std::optional<Application::UserInterfaceUp> m_up;
     std::shared_ptr<OLMainMenuViewController> m_mainMenuViewController;
     std::shared_ptr<OLWindowController> m_mainWindowController;

@@ -1,6 +1,7 @@
 #include "shell/main_windows/OLMainWindowPromptaidController.h"
 
 #include "core_ui/assets/Assets.h"
+#include "core_ui/windows/Application.h"
 #include "shell/main_windows/ModuleWindowController.h"
 #include "shell/main_windows/OLMainWindowPromptaid.h"
 #include "ui_base/message_boxes/DelegatingRecoverableError.h"
@@ -28,17 +29,26 @@ QString recoverySuggestion(OLMainWindowPromptaidTryRequestNewSessionIdError)
     return L10nGlobal::IDS_PROMPTAID_INVALID_ASK_SUPPORTER;
 }
 
-/// The one way on from every error of this window: quitting, which the view model does. It needs no window, so an
-/// error that comes after the window has closed can still be left.
+/// The one way on from every error of this window: quitting. The view model quits while there is one; once it has
+/// gone, the application does, which is all of quitting that is left. Neither needs the window, so an error that
+/// comes after the window has closed can still be left.
 class QuittingRecovery final : public ErrorRecoveryDelegate<RecoveryOption> {
 public:
+    /// The view model may be null.
     explicit QuittingRecovery(std::shared_ptr<OLMainWindowPromptaidViewModel> viewModel)
         : m_viewModel(std::move(viewModel))
     {
     }
 
     RecoveryOptions recoveryOptions() const override { return {{RecoveryOption::Exit, L10nGlobal::IDS_EXIT}}; }
-    void attemptRecovery(RecoveryOption) override { m_viewModel->terminateApp(); }
+
+    void attemptRecovery(RecoveryOption) override
+    {
+        if (m_viewModel)
+            m_viewModel->terminateApp();
+        else
+            Application::terminate();
+    }
 
 private:
     const std::shared_ptr<OLMainWindowPromptaidViewModel> m_viewModel;
@@ -166,14 +176,14 @@ private:
             setPromptaidName(name);
     }
 
-    /// Presents a failure whenever it comes, also once this window has closed. It holds the view model weakly, since
-    /// the view model is what keeps it.
+    /// Presents a failure whenever it comes, also once this window and its view model have gone. It holds the view
+    /// model weakly, since the view model may be what keeps it.
     template <typename Failure>
     OLMainWindowPromptaidViewModel::Completion<Failure> presentingFailure() const
     {
         return [weakViewModel = std::weak_ptr(m_viewModel)](const tl::expected<void, Failure>& result) {
-            if (const auto viewModel = weakViewModel.lock(); viewModel && !result)
-                presentFailure(viewModel, recoverySuggestion(result.error()));
+            if (!result)
+                presentFailure(weakViewModel.lock(), recoverySuggestion(result.error()));
         };
     }
 

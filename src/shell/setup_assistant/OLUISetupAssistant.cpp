@@ -13,7 +13,11 @@ OLUISetupAssistant::OLUISetupAssistant(std::shared_ptr<OLUISetupAssistantViewMod
 {
 }
 
-OLUISetupAssistant::~OLUISetupAssistant() = default;
+OLUISetupAssistant::~OLUISetupAssistant()
+{
+    // Whatever runs as the window closes finds no user interface.
+    m_up.reset();
+}
 
 void OLUISetupAssistant::activate(FinishedCallback finishedCallback)
 {

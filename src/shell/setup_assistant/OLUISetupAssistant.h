@@ -22,6 +22,7 @@ public:
 
     OLUISetupAssistant(std::shared_ptr<OLUISetupAssistantViewModel> viewModel,
                        std::shared_ptr<OLMainMenuViewControllerFactory> mainMenuViewControllerFactory);
+    /// Counts as a teardown, from before its window closes.
     ~OLUISetupAssistant() override;
 
     /// Installs the menu and shows the window. The callback runs at most once, and the host then tears down. If the

@@ -251,6 +251,31 @@ TEST_F(RemoteControlPageTest, RemovingThePageTakesItsPanelAndClickMonitorAlong)
     EXPECT_EQ(controller->sidebar()->selectedIdentifier(), OLMainWindowTabIdentifierMeeting);
 }
 
+TEST_F(RemoteControlPageTest, WindowsThatComeAndGoLeaveThePanelsCloseAnnouncementNoFuller)
+{
+    const auto& announcement = NotificationCenter::named(MainWindowMRUPopupShouldCloseNotification);
+    const auto mostHeldOver = [&](int windows) {
+        size_t most = 0;
+        for (int count = 0; count < windows; ++count) {
+            std::weak_ptr<sample::SamplePagesWindow> gone;
+            {
+                sample::Stage other;
+                const auto controller = sample::showPages(other, OLMainWindowTabIdentifierRemoteControl);
+                gone = controller;
+                most = std::max(most, announcement.heldListenerCount());
+                controller->close();
+                other.release();
+            }
+            EXPECT_TRUE(gone.expired());
+        }
+        return most;
+    };
+
+    // The panels of each window listen to it; those of the windows that have gone do not stay.
+    const size_t atFirst = mostHeldOver(10);
+    EXPECT_LE(mostHeldOver(20), atFirst);
+}
+
 TEST_F(RemoteControlPageTest, ASheetOutlivesItsPage)
 {
     click(window, IDS_UNATTENDED_START_WITH_SYSTEM);

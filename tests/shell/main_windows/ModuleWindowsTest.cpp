@@ -231,6 +231,73 @@ TEST_F(ModuleWindowLateErrorTest, AFailureShowsWhileTheApplicationRunsAlsoOnceIt
     }
 }
 
+/// Keeps what it is asked to do, as a host's requests do, to fail it whenever the test likes: also once the view model
+/// has gone.
+struct PendingPromptaid : SilentPromptaid {
+    using Failures = std::vector<std::function<void()>>;
+
+    PendingPromptaid(const sample::SampleHost& host, std::shared_ptr<Failures> pending)
+        : SilentPromptaid(host)
+        , pending(std::move(pending))
+    {
+    }
+
+    void initializeSupportSession(Completion<OLMainWindowPromptaidError> completion) override
+    {
+        pending->push_back([completion] { completion(tl::unexpected(OLMainWindowPromptaidError::LoginFailed)); });
+    }
+
+    bool tryRequestNewSessionId(Completion<OLMainWindowPromptaidTryRequestNewSessionIdError> completion) override
+    {
+        pending->push_back(
+            [completion] { completion(tl::unexpected(OLMainWindowPromptaidTryRequestNewSessionIdError::Refused)); });
+        return true;
+    }
+
+    const std::shared_ptr<Failures> pending;
+};
+
+TEST_F(ModuleWindowLateErrorTest, APromptaidFailureAfterItsViewModelHasGoneShowsWhileTheApplicationRunsAndQuits)
+{
+    const auto pending = std::make_shared<PendingPromptaid::Failures>();
+    const auto askAndGo = [&] {
+        const auto viewModel = make<PendingPromptaid>(*host, pending);
+        const auto controller = OLMainWindowPromptaidControllerFactory(viewModel->factory(), host->preferencesMediator)
+                                    .newWindowController();
+        const auto window = viewModel->delegate.lock();
+        window->canInitializeSession();
+        EXPECT_TRUE(window->recoverFromError(OLMainWindowPromptaidCaseError::Expired));
+    };
+    const auto failAll = [&] {
+        for (const auto& fail : std::exchange(*pending, {}))
+            fail();
+    };
+
+    askAndGo();
+    ASSERT_EQ(pending->size(), 2U);
+    {
+        NextBox refusedLogin;
+        NextBox refusedSession;
+        failAll();
+        for (const ShownBox* box : {&refusedLogin, &refusedSession}) {
+            EXPECT_EQ(box->title, IDS_ERROR());
+            EXPECT_EQ(box->buttons, QStringList{IDS_EXIT()});
+        }
+        EXPECT_EQ(refusedLogin.message, IDS_CHO_LIMITED_LOGIN_FAILED());
+        EXPECT_EQ(refusedSession.message, IDS_PROMPTAID_INVALID_ASK_SUPPORTER());
+    }
+    // Exit quits through the application, since the view model that would have is gone.
+    EXPECT_EQ(std::exchange(terminations, 0), 2);
+
+    askAndGo();
+    std::optional<Application::UserInterfaceUp> up;
+    up.emplace();
+    up.reset();
+    const NoBox none("after the host had torn its user interface down");
+    failAll();
+    settle();
+}
+
 TEST_F(ModuleWindowLateErrorTest, AFailedJoinShowsOnlyWhileTheMeetgateWindowIsThere)
 {
     const auto meetgate = make<sample::SampleMeetgateViewModel>(*host, make<sample::SampleMeetingService>());

@@ -8,6 +8,7 @@
 #include "shell/setup_assistant/SetupAssistantTexts.h"
 #include "tests/support/Menus.h"
 #include "tests/support/UiTest.h"
+#include "ui_base/message_boxes/OLAlert.h"
 
 namespace ol::test {
 namespace {
@@ -112,6 +113,22 @@ TEST_F(SetupAssistantTest, APaneThatIsPassedAtOnceLeavesNoWindowBehind)
     controller->moveToNextPane();
     settle();
     EXPECT_FALSE(tryFind<QLineEdit>(nullptr));
+}
+
+TEST_F(SetupAssistantTest, AReleaseWithoutTeardownCountsAsOneBeforeItsWindowCloses)
+{
+    struct ViewModel final : OLUISetupAssistantViewModel {
+        void terminateApp() override {}
+    };
+    auto assistant = OLUISetupAssistantFactoryPrime{{[] { return make<ViewModel>(); }}}.createSetupAssistantUI();
+    assistant->activate({});
+    std::optional<bool> endedWhileUp;
+    OLAlert{.messageText = u"Pending"_s}.beginSheet(
+        Application::windows().last(), [&](AlertResult) { endedWhileUp = Application::runsUserInterface(); });
+
+    assistant.reset();
+    EXPECT_EQ(endedWhileUp, false);
+    EXPECT_FALSE(MainMenu::current());
 }
 
 TEST_F(SetupAssistantTest, PrimesMenuOffersHelpAndKeepersAStatusItem)
