@@ -12,6 +12,10 @@
 //     OL_WALK_SEED=17 OL_WALK_TRACE=1 shell_tests --gtest_filter='*EditionWalk*Keeper*'
 //
 // OL_WALK_STEPS sets the steps for each edition, and so how many seeds follow. scripts/walk runs many of them.
+//
+// The program ends as a host ends it: when the walk is over, when it quits through the application, or now and then
+// on its own, it tears its user interface down. It releases it at once, or only after a minute of late answers. From
+// teardown on nothing may show, and after release neither.
 
 namespace ol::test {
 namespace {
@@ -85,7 +89,7 @@ protected:
     /// Walks one program from its start to its end, and gives the steps taken.
     int walkProgram(RandomWalk& walk, int steps)
     {
-        m_hasQuit = false;
+        m_hasQuit = m_releasesLate = false;
         const int taken = walk.run({.open = [&](Stage& programStage) { open(programStage, walk); }}, steps, [&] {
             if (m_releasesLate) {
                 walk.trace(u"late answers come"_s);
