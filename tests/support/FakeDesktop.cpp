@@ -80,31 +80,32 @@ void FakeDesktop::setNow(const QDateTime& now)
     m_start = now.addMSecs(-m_elapsed.count());
 }
 
-bool FakeDesktop::openURL(const QUrl& url)
+bool FakeDesktop::openURLOnMachine(const QUrl& url)
 {
     openedURLs.append(url);
     return canOpenURLs;
 }
 
-void FakeDesktop::revealFiles(const QList<QUrl>& urls)
+void FakeDesktop::revealFilesOnMachine(const QList<QUrl>& urls)
 {
     revealedFiles.append(urls);
 }
 
-bool FakeDesktop::openPrivacySettings()
+bool FakeDesktop::openPrivacySettingsOnMachine()
 {
     ++privacySettingsRequests;
     return true;
 }
 
-QList<QUrl> FakeDesktop::runOpenPanel(const OpenPanel& panel)
+QList<QUrl> FakeDesktop::runOpenPanelOnMachine(const OpenPanel& panel)
 {
     openPanels.append(panel);
     lastPanelParent = nullptr;
     return m_openAnswers.empty() ? QList<QUrl>() : takeFront(m_openAnswers);
 }
 
-void FakeDesktop::beginOpenPanel(const OpenPanel& panel, QWidget* parent, Callback<void(const QList<QUrl>&)> completion)
+void FakeDesktop::beginOpenPanelOnMachine(const OpenPanel& panel, QWidget* parent,
+                                          Callback<void(const QList<QUrl>&)> completion)
 {
     openPanels.append(panel);
     lastPanelParent = parent;
@@ -114,7 +115,7 @@ void FakeDesktop::beginOpenPanel(const OpenPanel& panel, QWidget* parent, Callba
         completion(takeFront(m_openAnswers));
 }
 
-std::optional<SaveChoice> FakeDesktop::runSavePanel(const SavePanel& panel)
+std::optional<SaveChoice> FakeDesktop::runSavePanelOnMachine(const SavePanel& panel)
 {
     savePanels.append(panel);
     if (m_saveAnswers.empty())
@@ -141,7 +142,7 @@ std::unique_ptr<StatusItem> FakeDesktop::newStatusItem()
     return item;
 }
 
-void FakeDesktop::showNotification(const DesktopNotification& notification)
+void FakeDesktop::showNotificationOnMachine(const DesktopNotification& notification)
 {
     withdrawNotification(notification.key);
     notificationTitles.append(notification.title);
@@ -153,7 +154,7 @@ void FakeDesktop::withdrawNotification(const QString& key)
     notifications.removeIf([&](const DesktopNotification& shown) { return shown.key == key; });
 }
 
-void FakeDesktop::requestUserAttention()
+void FakeDesktop::requestUserAttentionOnMachine()
 {
     ++attentionRequests;
 }

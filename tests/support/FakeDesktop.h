@@ -24,8 +24,8 @@ struct FakeStatusItem : QObject, StatusItem {
     bool shown = true;
 };
 
-/// A desktop that touches nothing: it records what is asked of it, answers panels as it was told
-/// to, and has a clock that moves only in `advance`.
+/// A desktop that touches nothing: it records what reaches the machine, answers panels as it was
+/// told to, and has a clock that moves only in `advance`.
 class FakeDesktop : public Desktop {
 public:
     FakeDesktop();
@@ -71,22 +71,24 @@ public:
     /// Changes the date without running timers. It starts at noon UTC on 14 May 2025.
     void setNow(const QDateTime& now);
 
-    bool openURL(const QUrl& url) override;
-    void revealFiles(const QList<QUrl>& urls) override;
-    bool openPrivacySettings() override;
-    QList<QUrl> runOpenPanel(const OpenPanel& panel) override;
-    void beginOpenPanel(const OpenPanel& panel, QWidget* parent,
-                        Callback<void(const QList<QUrl>&)> completion) override;
-    std::optional<SaveChoice> runSavePanel(const SavePanel& panel) override;
     QString clipboardText() const override;
     void setClipboardText(const QString& text) override;
     std::unique_ptr<StatusItem> newStatusItem() override;
-    void showNotification(const DesktopNotification& notification) override;
     void withdrawNotification(const QString& key) override;
-    void requestUserAttention() override;
     QIcon applicationIcon() const override;
     QDateTime now() const override;
     void schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) override;
+
+protected:
+    bool openURLOnMachine(const QUrl& url) override;
+    void revealFilesOnMachine(const QList<QUrl>& urls) override;
+    bool openPrivacySettingsOnMachine() override;
+    QList<QUrl> runOpenPanelOnMachine(const OpenPanel& panel) override;
+    void beginOpenPanelOnMachine(const OpenPanel& panel, QWidget* parent,
+                                 Callback<void(const QList<QUrl>&)> completion) override;
+    std::optional<SaveChoice> runSavePanelOnMachine(const SavePanel& panel) override;
+    void showNotificationOnMachine(const DesktopNotification& notification) override;
+    void requestUserAttentionOnMachine() override;
 
 private:
     struct ScheduledCall {

@@ -1,6 +1,7 @@
 #include "core_ui/desktop/Desktop.h"
 
 #include "core_ui/desktop/SystemDesktop.h"
+#include "core_ui/windows/Application.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +43,52 @@ std::shared_ptr<Desktop> Desktop::replace(std::shared_ptr<Desktop> desktop)
 
 Desktop::Desktop() = default;
 Desktop::~Desktop() = default;
+
+bool Desktop::openURL(const QUrl& url)
+{
+    return Application::runsUserInterface() && openURLOnMachine(url);
+}
+
+void Desktop::revealFiles(const QList<QUrl>& urls)
+{
+    if (Application::runsUserInterface())
+        revealFilesOnMachine(urls);
+}
+
+bool Desktop::openPrivacySettings()
+{
+    return Application::runsUserInterface() && openPrivacySettingsOnMachine();
+}
+
+QList<QUrl> Desktop::runOpenPanel(const OpenPanel& panel)
+{
+    return Application::runsUserInterface() ? runOpenPanelOnMachine(panel) : QList<QUrl>();
+}
+
+void Desktop::beginOpenPanel(const OpenPanel& panel, QWidget* parent, Callback<void(const QList<QUrl>&)> completion)
+{
+    if (Application::runsUserInterface())
+        beginOpenPanelOnMachine(panel, parent, std::move(completion));
+    else
+        completion({});
+}
+
+std::optional<SaveChoice> Desktop::runSavePanel(const SavePanel& panel)
+{
+    return Application::runsUserInterface() ? runSavePanelOnMachine(panel) : std::nullopt;
+}
+
+void Desktop::showNotification(const DesktopNotification& notification)
+{
+    if (Application::runsUserInterface())
+        showNotificationOnMachine(notification);
+}
+
+void Desktop::requestUserAttention()
+{
+    if (Application::runsUserInterface())
+        requestUserAttentionOnMachine();
+}
 
 bool openAsURL(const QString& text)
 {

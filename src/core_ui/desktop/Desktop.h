@@ -68,32 +68,36 @@ public:
     Observable<bool> hasTouchBar;
     Callback<QList<SharingService>(const QList<QUrl>& items)> sharingServicesForItems;
 
+    // What shows outside the application. Once the host has torn the user interface down
+    // (`Application::runsUserInterface`), none of these reaches the machine: nothing opens, a panel is cancelled,
+    // and nothing shows.
+
     /// Opens an address or a file in the user's program for it. False if that is known to have failed.
-    virtual bool openURL(const QUrl& url) = 0;
+    bool openURL(const QUrl& url);
     /// Shows files in the file manager, selected where it can do that. Never runs them.
-    virtual void revealFiles(const QList<QUrl>& urls) = 0;
+    void revealFiles(const QList<QUrl>& urls);
     /// Opens the system's settings, at the privacy page where there is one. False if it has none.
-    virtual bool openPrivacySettings() = 0;
+    bool openPrivacySettings();
 
     /// Application-modal. Empty when cancelled.
-    virtual QList<QUrl> runOpenPanel(const OpenPanel& panel) = 0;
+    QList<QUrl> runOpenPanel(const OpenPanel& panel);
     /// Does not block: a sheet on the window of `parent`, or free-standing when that is null.
     /// `completion` runs once, with an empty list when cancelled or when the window goes away.
-    virtual void beginOpenPanel(const OpenPanel& panel, QWidget* parent,
-                                Callback<void(const QList<QUrl>&)> completion) = 0;
+    void beginOpenPanel(const OpenPanel& panel, QWidget* parent, Callback<void(const QList<QUrl>&)> completion);
     /// Application-modal. None when cancelled.
-    virtual std::optional<SaveChoice> runSavePanel(const SavePanel& panel) = 0;
+    std::optional<SaveChoice> runSavePanel(const SavePanel& panel);
+
+    void showNotification(const DesktopNotification& notification);
+    /// Marks the application in the task bar, without taking the keyboard.
+    void requestUserAttention();
 
     virtual QString clipboardText() const = 0;
     virtual void setClipboardText(const QString& text) = 0;
 
     /// Shown at once. See "core_ui/desktop/StatusItem.h".
     virtual std::unique_ptr<StatusItem> newStatusItem() = 0;
-    virtual void showNotification(const DesktopNotification& notification) = 0;
     virtual void withdrawNotification(const QString& key) = 0;
 
-    /// Marks the application in the task bar, without taking the keyboard.
-    virtual void requestUserAttention() = 0;
     /// Without the dock tile's badge and progress.
     virtual QIcon applicationIcon() const = 0;
 
@@ -101,6 +105,19 @@ public:
     /// Calls `action` once after `delay`, unless `context` has gone. The ground that `Timer` and
     /// `dispatchAfter` stand on; use those.
     virtual void schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) = 0;
+
+protected:
+    // The calls of the same names, while the application runs a user interface.
+
+    virtual bool openURLOnMachine(const QUrl& url) = 0;
+    virtual void revealFilesOnMachine(const QList<QUrl>& urls) = 0;
+    virtual bool openPrivacySettingsOnMachine() = 0;
+    virtual QList<QUrl> runOpenPanelOnMachine(const OpenPanel& panel) = 0;
+    virtual void beginOpenPanelOnMachine(const OpenPanel& panel, QWidget* parent,
+                                         Callback<void(const QList<QUrl>&)> completion) = 0;
+    virtual std::optional<SaveChoice> runSavePanelOnMachine(const SavePanel& panel) = 0;
+    virtual void showNotificationOnMachine(const DesktopNotification& notification) = 0;
+    virtual void requestUserAttentionOnMachine() = 0;
 };
 
 /// Opens `text` as an address. False, and nothing opens, unless it is a valid one with a scheme.

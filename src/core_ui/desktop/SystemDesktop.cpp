@@ -74,12 +74,12 @@ void SystemDesktop::followDockTile()
         });
 }
 
-bool SystemDesktop::openURL(const QUrl& url)
+bool SystemDesktop::openURLOnMachine(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
 }
 
-void SystemDesktop::revealFiles(const QList<QUrl>& urls)
+void SystemDesktop::revealFilesOnMachine(const QList<QUrl>& urls)
 {
     if (urls.isEmpty())
         return;
@@ -94,7 +94,7 @@ void SystemDesktop::revealFiles(const QList<QUrl>& urls)
                  });
 }
 
-bool SystemDesktop::openPrivacySettings()
+bool SystemDesktop::openPrivacySettingsOnMachine()
 {
     // No standard names a desktop's settings program.
     const QList<QStringList> commands{
@@ -127,7 +127,7 @@ std::unique_ptr<StatusItem> SystemDesktop::newStatusItem()
     return std::make_unique<SystemStatusItem>();
 }
 
-void SystemDesktop::showNotification(const DesktopNotification& notification)
+void SystemDesktop::showNotificationOnMachine(const DesktopNotification& notification)
 {
     if (m_popups->isShowing(notification.key)) {
         m_popups->show(notification);
@@ -147,7 +147,7 @@ void SystemDesktop::withdrawNotification(const QString& key)
         m_notificationServer->withdraw(key);
 }
 
-void SystemDesktop::requestUserAttention()
+void SystemDesktop::requestUserAttentionOnMachine()
 {
     if (!QApplication::activeWindow())
         QApplication::alert(nullptr);

@@ -16,27 +16,27 @@ public:
     SystemDesktop();
     ~SystemDesktop() override;
 
-    bool openURL(const QUrl& url) override;
-    void revealFiles(const QList<QUrl>& urls) override;
-    bool openPrivacySettings() override;
-
-    QList<QUrl> runOpenPanel(const OpenPanel& panel) override;
-    void beginOpenPanel(const OpenPanel& panel, QWidget* parent,
-                        Callback<void(const QList<QUrl>&)> completion) override;
-    std::optional<SaveChoice> runSavePanel(const SavePanel& panel) override;
-
     QString clipboardText() const override;
     void setClipboardText(const QString& text) override;
 
     std::unique_ptr<StatusItem> newStatusItem() override;
-    void showNotification(const DesktopNotification& notification) override;
     void withdrawNotification(const QString& key) override;
 
-    void requestUserAttention() override;
     QIcon applicationIcon() const override;
 
     QDateTime now() const override;
     void schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) override;
+
+protected:
+    bool openURLOnMachine(const QUrl& url) override;
+    void revealFilesOnMachine(const QList<QUrl>& urls) override;
+    bool openPrivacySettingsOnMachine() override;
+    QList<QUrl> runOpenPanelOnMachine(const OpenPanel& panel) override;
+    void beginOpenPanelOnMachine(const OpenPanel& panel, QWidget* parent,
+                                 Callback<void(const QList<QUrl>&)> completion) override;
+    std::optional<SaveChoice> runSavePanelOnMachine(const SavePanel& panel) override;
+    void showNotificationOnMachine(const DesktopNotification& notification) override;
+    void requestUserAttentionOnMachine() override;
 
 private:
     void followColorScheme();

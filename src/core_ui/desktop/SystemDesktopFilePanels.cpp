@@ -154,14 +154,14 @@ std::optional<SaveChoice> askWhereToSave(const SavePanel& panel, const QString& 
 
 } // namespace
 
-QList<QUrl> SystemDesktop::runOpenPanel(const OpenPanel& panel)
+QList<QUrl> SystemDesktop::runOpenPanelOnMachine(const OpenPanel& panel)
 {
     const QPointer dialog = newOpenDialog(panel, frontWindow());
     return isAccepted(dialog) ? dialog->selectedUrls() : QList<QUrl>();
 }
 
-void SystemDesktop::beginOpenPanel(const OpenPanel& panel, QWidget* parent,
-                                   Callback<void(const QList<QUrl>&)> completion)
+void SystemDesktop::beginOpenPanelOnMachine(const OpenPanel& panel, QWidget* parent,
+                                            Callback<void(const QList<QUrl>&)> completion)
 {
     QFileDialog* dialog = newOpenDialog(panel, parent ? parent->window() : nullptr);
     const auto completeOnce = [pending = std::make_shared<decltype(completion)>(std::move(completion))](
@@ -181,7 +181,7 @@ void SystemDesktop::beginOpenPanel(const OpenPanel& panel, QWidget* parent,
         dialog->show();
 }
 
-std::optional<SaveChoice> SystemDesktop::runSavePanel(const SavePanel& panel)
+std::optional<SaveChoice> SystemDesktop::runSavePanelOnMachine(const SavePanel& panel)
 {
     const QString firstExtension = panel.formats.value(0).extension;
     QString suggestion = withExtension(QUrl::fromLocalFile(panel.suggestedName), firstExtension).toLocalFile();

@@ -1,5 +1,6 @@
 #include "core_ui/windows/Application.h"
 
+#include "core_ui/desktop/Desktop.h"
 #include "core_ui/windows/OLWindow.h"
 
 #include <QApplication>
@@ -133,7 +134,7 @@ void Application::activate()
 
 void Application::requestUserAttention()
 {
-    QApplication::alert(mainWindow());
+    Desktop::current().requestUserAttention();
 }
 
 DialogResult Application::runModalForWindow(OLWindow* window)
@@ -163,7 +164,8 @@ DialogResult Application::runUntilClosed(OLWindow* window, const Callback<void()
 
     state().runs.prepend(&run);
     begin();
-    if (!run.result)
+    // Once the user interface is torn down, nobody is there to answer.
+    if (!run.result && runsUserInterface())
         loop.exec(QEventLoop::DialogExec);
     // The loop also returns when the application is told to exit.
     if (!run.result && run.window)

@@ -52,7 +52,10 @@ public:
 
     /// Whether the application still runs a user interface for its host: from the start of the program, until the
     /// host has torn down all that it brought up (an edition, the setup assistant), and again once it brings up
-    /// another. What a host answers late, an error for instance, shows only while this holds.
+    /// another. While it does not, nothing of the library's shows, whoever asks: a window asked to show closes at
+    /// once with Cancel instead (a sheet, a box or a popover as well), a modal run or a blocking sheet returns Cancel
+    /// without a loop of its own, and what `Desktop` would show outside is not shown, a panel being cancelled. A
+    /// window already on screen is left as it is.
     static bool runsUserInterface();
     /// Forgets that a user interface was torn down, for a process that runs one program after another, as tests do.
     static void startAnew();

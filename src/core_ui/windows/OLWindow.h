@@ -175,6 +175,8 @@ private:
     void setFlag(Qt::WindowType flag, bool on);
     void applyLevel();
     void showWithoutActivating();
+    /// Once the host has torn the user interface down, a window that is asked to show closes at once instead.
+    void refuseToShow();
     void stateDidChange(Qt::WindowStates oldState);
     bool pressDefaultButton();
 

@@ -10,6 +10,10 @@ namespace ol {
 void OLWindow::setVisible(bool visible)
 {
     const auto controller = windowController();
+    if (visible && !isVisible() && !Application::runsUserInterface()) {
+        refuseToShow();
+        return;
+    }
     if (visible && !isVisible()) {
         if (m_private->state == Private::State::Closed)
             m_private->state = Private::State::Open;
@@ -22,6 +26,17 @@ void OLWindow::setVisible(bool visible)
     // A view may close its window as it appears, which Qt goes on to show all the same.
     if (visible && isClosed() && windowHandle())
         windowHandle()->hide();
+}
+
+void OLWindow::refuseToShow()
+{
+    // Its close may ask for it again, which would have it end once more, and so on.
+    if (m_private->state == Private::State::Closing || std::exchange(m_private->refusingToShow, true))
+        return;
+    // It opens and closes at once, so that whoever waits for its end hears of it as usual.
+    m_private->state = Private::State::Open;
+    closeWithResult(DialogResult::Cancel);
+    m_private->refusingToShow = false;
 }
 
 void OLWindow::makeKeyAndOrderFront()

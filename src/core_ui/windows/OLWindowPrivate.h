@@ -36,6 +36,7 @@ struct OLWindow::Private {
     int number = 0;
     OLWindowController* controller = nullptr;
     State state = State::Open;
+    bool refusingToShow = false;
     QColor background;
     WindowLevel level = WindowLevel::Normal;
     bool closable = true;

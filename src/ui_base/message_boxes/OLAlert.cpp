@@ -1,7 +1,6 @@
 #include "ui_base/message_boxes/OLAlert.h"
 
 #include "core_ui/assets/Assets.h"
-#include "core_ui/windows/Application.h"
 #include "foundation/CommonTexts.h"
 #include "ui_base/message_boxes/MessageWindowController.h"
 
@@ -50,16 +49,12 @@ void OLAlert::beginSheet(QWidget* parent, Callback<void(AlertResult)> completion
 
 void presentError(Error error)
 {
-    if (!Application::runsUserInterface())
-        return;
     const std::optional<int> pressed = windowFor(OLAlert::alertWithError(error))->run(nullptr);
     recover(error, pressed);
 }
 
 void presentErrorAsSheet(const Error& error, QWidget* parent)
 {
-    if (!Application::runsUserInterface())
-        return;
     windowFor(OLAlert::alertWithError(error))->begin(parent, [error](std::optional<int> pressed) {
         recover(error, pressed);
     });

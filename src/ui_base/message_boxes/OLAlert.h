@@ -35,12 +35,11 @@ struct OLAlert {
 };
 
 /// Shows the error application-modal and attempts the recovery that the user chooses: the application's own error
-/// presentation. It shows whoever asked, as long as the application runs a user interface, and nothing once the host
-/// has torn that down.
+/// presentation. It shows whoever asked, as long as the application runs a user interface; once the host has torn
+/// that down, nothing shows, as no window does, and nothing is recovered.
 void presentError(Error error);
 
-/// The same as a sheet that does not block, on the window that holds `parent`; nothing, too, once the host has torn
-/// the user interface down.
+/// The same as a sheet that does not block, on the window that holds `parent`.
 void presentErrorAsSheet(const Error& error, QWidget* parent);
 
 } // namespace ol

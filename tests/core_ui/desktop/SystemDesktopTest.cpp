@@ -36,7 +36,7 @@ QList<Window*> shown()
 
 /// Notes what would be opened, where the real one would start a file manager.
 struct DesktopWithoutPrograms : SystemDesktop {
-    bool openURL(const QUrl& url) override
+    bool openURLOnMachine(const QUrl& url) override
     {
         opened.append(url);
         return true;

@@ -1,12 +1,15 @@
 #include "partner_list/outline/OLPartnerListDragAndDropHandlerImpl.h"
+#include "sample_host/support/Answers.h"
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "tests/partner_list/outline/OutlineFixture.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/NothingShows.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QScopeGuard>
 
 namespace ol::test {
 namespace {
@@ -92,6 +95,22 @@ TEST_F(PartnerDragTest, ShowsFailedMovesOneByOneUntilTheyAreSkipped)
     EXPECT_EQ(groupOf(u"Scales"_s), u"Warehouse"_s);
     EXPECT_TRUE(second.title.contains(u"Packing station"_s));
     EXPECT_TRUE(shownBoxes().isEmpty());
+}
+
+TEST_F(PartnerDragTest, AMoveThatFailsAfterTheHostHasTornDownOpensNothing)
+{
+    using namespace std::chrono_literals;
+    std::optional<Application::UserInterfaceUp> up(std::in_place);
+    sample::setAnswerTiming(sample::AnswerTiming::Late);
+    const auto restore = qScopeGuard([] { sample::setAnswerTiming(sample::AnswerTiming::NextTurn); });
+    dropRows(*drag({u"Loading dock"_s}), placeOf(u"Servers"_s));
+    up.reset();
+    {
+        const NothingShows nothing(*desktop, "as the move failed after the host had torn its user interface down");
+        desktop->advance(1min);
+        settle();
+    }
+    EXPECT_EQ(groupOf(u"Loading dock"_s), u"Warehouse"_s);
 }
 
 TEST_F(PartnerDragTest, SendsDroppedFilesAndRefusesAllElse)
