@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace ol::sample {
 
@@ -54,7 +55,10 @@ void SampleRemoteDesktop::didConstruct()
         &SampleRemoteDesktop::refresh);
     observe(this, isMoving, [this](bool moves) {
         if (moves)
-            m_animation.startRepeating(this, 100ms, [this] { redraw(m_picture.advance()); });
+            m_animation.startRepeating(this, 100ms, [this] {
+                if (std::exchange(m_wasPainted, false))
+                    redraw(m_picture.advance());
+            });
         else
             m_animation.stop();
     });
@@ -94,6 +98,12 @@ OLRemoteScreenMouseViewModelFactory SampleRemoteDesktop::mouseViewModelFactory()
 OLRemoteScreenKeyboardViewModelFactory SampleRemoteDesktop::keyboardViewModelFactory()
 {
     return {[self = sharedFrom(this)] { return self; }};
+}
+
+const QImage& SampleRemoteDesktop::image() const
+{
+    m_wasPainted = true;
+    return m_image;
 }
 
 std::shared_ptr<OLImageBufferViewModel> SampleRemoteDesktop::newImageBufferViewModel()

@@ -33,7 +33,8 @@ public:
     /// Sends the whole picture again.
     void refresh();
 
-    const QImage& image() const override { return m_image; }
+    /// Noted as read, which is what a view does as it paints the picture.
+    const QImage& image() const override;
     void mouseMoved(QPoint position) override;
     void mouseDown(Qt::MouseButton button, QPoint position) override;
     void mouseUp(Qt::MouseButton button, QPoint position) override;
@@ -52,7 +53,8 @@ public:
     Observable<bool> showsRemoteCursor;
     /// A click or a key unlocks it.
     Observable<bool> isLocked;
-    /// Off, the chart stands still, as in a paused recording.
+    /// Off, the chart stands still, as in a paused recording. It also stands still while no window shows the
+    /// picture: a tick draws only if a view has painted since the last one.
     Observable<bool> isMoving{true};
 
     const DesktopPicture& picture() const { return m_picture; }
@@ -70,6 +72,7 @@ private:
     std::vector<std::weak_ptr<OLImageBufferViewModel>> m_viewers;
     Observable<QPoint> m_pointer{QPoint(640, 420)};
     Timer m_animation;
+    mutable bool m_wasPainted = false;
     Timer m_noticeTimeout;
 };
 

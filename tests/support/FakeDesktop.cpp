@@ -57,15 +57,22 @@ FakeStatusItem* FakeDesktop::statusItem() const
 
 void FakeDesktop::advance(std::chrono::milliseconds duration)
 {
+    const auto moveTo = [this](std::chrono::milliseconds time) {
+        if (time <= m_elapsed)
+            return;
+        m_elapsed = time;
+        if (clockMoved)
+            clockMoved(m_elapsed);
+    };
     const auto end = m_elapsed + duration;
     while (!m_calls.empty() && m_calls.begin()->first <= end) {
         const auto call = m_calls.extract(m_calls.begin());
-        m_elapsed = call.key();
+        moveTo(call.key());
         if (call.mapped().context)
             call.mapped().action();
     }
     // An action may have advanced the clock further itself.
-    m_elapsed = std::max(m_elapsed, end);
+    moveTo(end);
 }
 
 void FakeDesktop::setNow(const QDateTime& now)

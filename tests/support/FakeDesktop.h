@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <functional>
 #include <map>
 
 namespace ol::test {
@@ -63,6 +64,10 @@ public:
 
     /// Moves the clock on, and runs each timer that falls due on the way, in order.
     void advance(std::chrono::milliseconds duration);
+    /// How far the clock has moved since the start.
+    std::chrono::milliseconds elapsed() const { return m_elapsed; }
+    /// Told `elapsed()` whenever the clock moves on, also at each timer on the way: a watchdog counts that as progress.
+    std::function<void(std::chrono::milliseconds)> clockMoved;
     /// Changes the date without running timers. It starts at noon UTC on 14 May 2025.
     void setNow(const QDateTime& now);
 

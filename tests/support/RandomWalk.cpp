@@ -83,16 +83,36 @@ qsizetype RandomWalk::below(qsizetype count)
     return qsizetype(m_random() % std::max<qsizetype>(count, 1));
 }
 
-int RandomWalk::run(const sample::Scene& scene, int steps)
+void RandomWalk::setQuit(std::function<void()> quit)
+{
+    m_quit = std::move(quit);
+}
+
+void RandomWalk::stop()
+{
+    m_isStopped = true;
+}
+
+int RandomWalk::run(const sample::Scene& scene, int steps, const std::function<void()>& beforeRelease)
 {
     sample::Stage stage;
     QEventLoop loop;
     int taken = 0;
+    bool hasEnded = false;
     // A step may block in a modal loop, and the next ones are then taken inside it. But none starts while the one
     // before merely lets events through.
-    int busyLevel = loopLevel();
+    const int outsideLevel = loopLevel();
+    int busyLevel = outsideLevel;
     std::function<void()> scheduleStep = [&] {
         QTimer::singleShot(1ms, &loop, [&] {
+            if (hasEnded) {
+                // The modal loops that the steps began end as well.
+                if (loopLevel() > outsideLevel + (loop.isRunning() ? 1 : 0)) {
+                    scheduleStep();
+                    stage.closeWindows();
+                }
+                return;
+            }
             scheduleStep();
             if (loopLevel() <= busyLevel) {
                 // Some scenes wait for time to pass as they open.
@@ -102,14 +122,15 @@ int RandomWalk::run(const sample::Scene& scene, int steps)
             }
             const int outerLevel = std::exchange(busyLevel, loopLevel());
             sample::settle();
-            if (taken < steps && !sample::shownWindows().isEmpty()) {
+            if (taken < steps && !m_isStopped && !sample::shownWindows().isEmpty()) {
                 ++taken;
                 m_watchdog.feed();
                 step();
             } else {
                 steps = taken;
+                hasEnded = true;
                 trace(u"end"_s);
-                stage.closeWindows();
+                m_quit ? m_quit() : stage.closeWindows();
                 loop.exit();
             }
             busyLevel = outerLevel;
@@ -119,7 +140,10 @@ int RandomWalk::run(const sample::Scene& scene, int steps)
     m_watchdog.feed();
     scheduleStep();
     scene.open(stage);
-    loop.exec();
+    if (!hasEnded)
+        loop.exec();
+    if (beforeRelease)
+        beforeRelease();
     stage.release();
     return taken;
 }

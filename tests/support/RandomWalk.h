@@ -38,8 +38,14 @@ public:
     /// Prints a line if OL_WALK_TRACE is set.
     void trace(const QString& action, const QWidget* widget = nullptr) const;
 
-    /// Opens the scene, walks until `steps` are taken or no window is left, and closes it. Gives the steps taken.
-    int run(const sample::Scene& scene, int steps);
+    /// How the program ends once the walk is over. By default its windows close.
+    void setQuit(std::function<void()> quit);
+    /// Ends the walk before its next step, as when the program has ended.
+    void stop();
+
+    /// Opens the scene and walks until `steps` are taken, no window is left or `stop` is called. Then the program
+    /// quits, `beforeRelease` runs, and what the scene kept is released. Gives the steps taken.
+    int run(const sample::Scene& scene, int steps, const std::function<void()>& beforeRelease = {});
 
 private:
     void step();
@@ -53,6 +59,8 @@ private:
     Watchdog& m_watchdog;
     std::mt19937 m_random;
     QList<std::pair<QString, std::function<void()>>> m_hostEvents;
+    std::function<void()> m_quit;
+    bool m_isStopped = false;
 };
 
 } // namespace ol::test

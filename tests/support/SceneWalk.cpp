@@ -228,7 +228,8 @@ public:
                     .arg(seed)
                     .arg(left)
                     .arg(QLatin1StringView(testing::UnitTest::GetInstance()->current_test_info()->name()))
-                    .toStdString());
+                    .toStdString(),
+                *desktop);
             left -= std::max(10, RandomWalk(*desktop, seed, watchdog).run(m_scene, left));
         }
     }
