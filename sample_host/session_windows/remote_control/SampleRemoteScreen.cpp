@@ -220,6 +220,11 @@ void SampleRemoteScreen::connectThroughWaitingRoom()
     });
 }
 
+void forgetMonitorNoteAnswer()
+{
+    hidesMonitorNote = false;
+}
+
 void SampleRemoteScreen::connectDirectly()
 {
     contentType.set(OLClientWindowContentType::RemoteControlClient);

@@ -32,6 +32,10 @@ protected:
     void didConstruct() override;
 };
 
+/// Forgets whether the user asked not to see the note about several monitors again, as for a new user: the answer
+/// is otherwise kept for as long as the program runs.
+void forgetMonitorNoteAnswer();
+
 /// Its view models log each use of a button.
 OLRemoteControlTouchBarViewModelFactory remoteControlTouchBarViewModelFactory();
 

@@ -1,4 +1,5 @@
 #include "core_ui/windows/Application.h"
+#include "sample_host/session_windows/remote_control/SampleRemoteScreen.h"
 #include "sample_host/shell/editions/SampleModuleHost.h"
 #include "sample_host/shell/prime/SamplePrime.h"
 #include "sample_host/shell/setup_assistant/ShowSetupAssistant.h"
@@ -83,7 +84,12 @@ std::string repeatCommand(unsigned seed)
 
 class EditionWalk : public UiTest, public testing::WithParamInterface<std::tuple<Program, unsigned>> {
 protected:
-    EditionWalk() { webEngine->finishesLoads = true; }
+    EditionWalk()
+    {
+        webEngine->finishesLoads = true;
+        // So that a walk goes the same way alone as after others in the same process.
+        forgetMonitorNoteAnswer();
+    }
     ~EditionWalk() override { setAnswerTiming(AnswerTiming::NextTurn); }
 
     /// Walks one program from its start to its end, and gives the steps taken.
