@@ -9,6 +9,7 @@
 #include "partner_list/detail/EventFilters.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace ol {
 
@@ -40,6 +41,14 @@ InPlaceEditor::InPlaceEditor(TypeStyle style, const QString& accessibleName, con
             return false;
         return true;
     });
+}
+
+InPlaceEditor::~InPlaceEditor()
+{
+    // The field would otherwise lose the keyboard only as Qt deletes it, and report that to an editor that has gone.
+    const QSignalBlocker silent(this);
+    if (m_field->hasFocus())
+        m_field->clearFocus();
 }
 
 void InPlaceEditor::setText(const QString& text)

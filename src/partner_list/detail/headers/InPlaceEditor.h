@@ -17,6 +17,8 @@ class InPlaceEditor : public QWidget {
 
 public:
     InPlaceEditor(TypeStyle style, const QString& accessibleName, const QString& editButtonName);
+    /// Going away while it is edited is no focus that leaves it.
+    ~InPlaceEditor() override;
 
     /// Also replaces what has been typed.
     void setText(const QString& text);
