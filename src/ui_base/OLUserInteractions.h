@@ -39,7 +39,8 @@ using MainWindowUserInteractionsFactories = std::vector<std::shared_ptr<OLMainWi
 class UserInteractionList {
 public:
     /// Asks each factory in turn and keeps what it gives, after the earlier entries.
-    /// A null factory or interaction is passed over.
+    /// A null factory or interaction is passed over. One of them may show something that has the owner tear the list
+    /// down: then no more are made, and the one that was being made is torn down as it comes.
     void add(const UserInteractionsFactories& factories);
     void add(const MainWindowUserInteractionsFactories& factories,
              const std::shared_ptr<OLWindowController>& mainWindowController);
@@ -51,9 +52,12 @@ public:
     const std::vector<std::shared_ptr<OLUserInteractions>>& items() const { return m_items; }
 
 private:
-    void keep(std::shared_ptr<OLUserInteractions> interaction);
+    template <typename Factories, typename Make>
+    void addEach(const Factories& factories, const Make& make);
 
     std::vector<std::shared_ptr<OLUserInteractions>> m_items;
+    bool m_isAdding = false;
+    bool m_isTornDownWhileAdding = false;
 };
 
 } // namespace ol

@@ -56,20 +56,13 @@ void MainUserInterface::installMainMenu(std::shared_ptr<OLMainMenuViewController
 
 void MainUserInterface::createUserInteractions()
 {
-    // One at a time, since the host may quit over what one of them shows as it is made.
-    const auto addEach = [this](const auto& factories, const auto&... mainWindowController) {
-        for (const auto& factory : factories) {
-            if (!isActive())
-                return;
-            const std::size_t made = m_userInteractions.items().size();
-            m_userInteractions.add(std::decay_t<decltype(factories)>{factory}, mainWindowController...);
-            // One that was made as the host tore down was not reached by the teardown.
-            if (!isActive() && m_userInteractions.items().size() > made)
-                m_userInteractions.items().back()->teardownUserInteraction();
-        }
-    };
-    addEach(m_dependencies.userInteractionFactories);
-    addEach(m_dependencies.mainWindowUserInteractionFactories, m_mainWindowController);
+    // The host may have quit meanwhile, over something that the main window or an interaction showed as it was made.
+    if (!isActive())
+        return;
+    m_userInteractions.add(m_dependencies.userInteractionFactories);
+    if (!isActive())
+        return;
+    m_userInteractions.add(m_dependencies.mainWindowUserInteractionFactories, m_mainWindowController);
 }
 
 void MainUserInterface::teardown()
