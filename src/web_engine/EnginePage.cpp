@@ -154,6 +154,26 @@ bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
     return (isOwn || isFrameContent || m_events.shouldFollow({url, causeOf(type)})) && staysInEngine(url);
 }
 
+// A page goes on running while its window is closed, and whatever it asks then would open Qt's own box, with a
+// modal loop of its own, in a program that may be ending.
+
+void EnginePage::javaScriptAlert(const QUrl& securityOrigin, const QString& message)
+{
+    if (m_events.mayAsk())
+        QWebEnginePage::javaScriptAlert(securityOrigin, message);
+}
+
+bool EnginePage::javaScriptConfirm(const QUrl& securityOrigin, const QString& message)
+{
+    return m_events.mayAsk() && QWebEnginePage::javaScriptConfirm(securityOrigin, message);
+}
+
+bool EnginePage::javaScriptPrompt(const QUrl& securityOrigin, const QString& message, const QString& defaultValue,
+                                  QString* result)
+{
+    return m_events.mayAsk() && QWebEnginePage::javaScriptPrompt(securityOrigin, message, defaultValue, result);
+}
+
 void EnginePage::reportLoading(const QWebEngineLoadingInfo& info)
 {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {

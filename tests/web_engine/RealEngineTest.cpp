@@ -1,15 +1,21 @@
 #include "core_ui/theme/Theme.h"
+#include "core_ui/windows/Application.h"
 #include "sample_host/ui_base/web/LoopbackServer.h"
 #include "tests/support/FakeDesktop.h"
+#include "tests/support/NothingShows.h"
 #include "tests/support/Printers.h"
 #include "ui_base/web/WebView.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -284,6 +290,47 @@ TEST_F(RealEngine, SurvivesANewLoadFromInsideItsOwnQuestion)
     };
     EXPECT_EQ(load(server.route(u"/"_s, HttpResponse::redirect(server.urlFor(u"/away"_s)))).outcome, Outcome::Loaded);
     EXPECT_EQ(view.title(), u"Other");
+}
+
+TEST_F(RealEngine, APageAsksThroughQtsBoxesWhileTheApplicationRunsAndIsAnsweredAtOnceAfterTeardown)
+{
+    const auto desktop = std::make_shared<test::FakeDesktop>();
+    Desktop::replace(desktop);
+    const QUrl url = serve(u"/"_s, uR"(<script>
+        const ask = () => host.call("answers", alert("Your session ends"), confirm("Leave the chat?"),
+                                    String(prompt("Your name", "Ada")));
+        setTimeout(ask, 300);
+    </script>)"_s);
+    view.show();
+
+    // While the application runs, Qt's box shows, and waits for the person.
+    QStringList titles;
+    QTimer person;
+    person.callOnTimeout([&] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            titles.append(box->windowTitle().section(u" - "_s, 0, 0));
+            box->reject();
+        }
+    });
+    person.start(50);
+    load({.content = {url}, .hasBridge = true});
+    ASSERT_TRUE(eventually([this] { return !pageCalls.isEmpty(); }));
+    EXPECT_THAT(titles, ElementsAre(u"Javascript Alert", u"Javascript Confirm", u"Javascript Prompt"));
+    person.stop();
+
+    // Once the host has torn down, the page goes on in its view, and its timer asks again.
+    std::optional<Application::UserInterfaceUp> up(std::in_place);
+    up.reset();
+    const auto startAnew = qScopeGuard(&Application::startAnew);
+    pageCalls.clear();
+    {
+        const test::NothingShows nothing(*desktop, "for a page that asks after teardown");
+        load({.content = {url}, .hasBridge = true});
+        ASSERT_TRUE(eventually([this] { return !pageCalls.isEmpty(); }));
+    }
+    ASSERT_EQ(pageCalls.size(), 1);
+    EXPECT_EQ(pageCalls.first().value(2).toBool(), false);
+    EXPECT_EQ(pageCalls.first().value(3).toString(), u"null");
 }
 
 TEST_F(RealEngine, ReportsADeadRenderProcess)

@@ -26,6 +26,9 @@ struct WebPageEvents {
     std::function<void()> loadAbandoned;
     std::function<void()> processDied;
     std::function<QVariant(const QString& name, const QVariantList& arguments)> bridgeCalled;
+    /// Whether the page's script may put a box before the person: an alert, a question or a prompt. Once it may
+    /// not, each is answered at once, as if the person had declined.
+    std::function<bool()> mayAsk;
 };
 
 /// One request and all that follows from it, with cookies and a cache of its own, in memory only.

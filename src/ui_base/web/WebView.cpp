@@ -3,6 +3,7 @@
 #include "core_ui/controls/Controls.h"
 #include "core_ui/desktop/Timer.h"
 #include "core_ui/layout/Layout.h"
+#include "core_ui/windows/Application.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/MainQueue.h"
 #include "ui_base/web/WebEngine.h"
@@ -153,6 +154,7 @@ void WebView::Private::startIfWaiting()
                                              .loadAbandoned = whileCurrent(&Private::loadAbandoned),
                                              .processDied = whileCurrent(&Private::processDied),
                                              .bridgeCalled = whileCurrent(&Private::bridgeCalled),
+                                             .mayAsk = &Application::runsUserInterface,
                                          });
     m_page->setAccessibleName(L10nGlobal::IDS_WEB_PAGE);
     m_stack->addWidget(m_page);
