@@ -206,5 +206,72 @@ TEST_F(TornDownTest, NothingShowsAndEachWayEndsAtOnceWithItsCancelAnswer)
     EXPECT_EQ(recoverer->attempts, 0);
 }
 
+// Restoring a window, or raising and activating it, would bring it back from the task bar.
+TEST_F(TornDownTest, AMinimisedWindowStaysMinimisedWhoeverAsks)
+{
+    struct Shown {
+        std::shared_ptr<void> held;
+        OLWindow* window = nullptr;
+        std::function<void()> showWindow;
+    };
+    enum class Kind { Window, ModalWindow, SessionPanel };
+    struct Way {
+        std::string name;
+        std::function<void(Shown&)> ask;
+        Kind kind = Kind::Window;
+    };
+    const std::vector<Way> ways = {
+        {"its controller's showWindow", [](Shown& shown) { shown.showWindow(); }},
+        {"makeKeyAndOrderFront", [](Shown& shown) { shown.window->makeKeyAndOrderFront(); }},
+        {"orderFront", [](Shown& shown) { shown.window->orderFront(); }},
+        {"orderBack", [](Shown& shown) { shown.window->orderBack(); }},
+        {"deminiaturize", [](Shown& shown) { shown.window->deminiaturize(); }},
+        {"the application's activate", [](Shown&) { Application::activate(); }, Kind::ModalWindow},
+        {"a session panel's showWindow", [](Shown& shown) { shown.showWindow(); }, Kind::SessionPanel},
+        {"a session panel's late activation of a widget",
+         [this](Shown&) { session->panel->activateWidgetCallback(OLWidgetIdentifier::sessionList); },
+         Kind::SessionPanel},
+    };
+    parent->window()->miniaturize();
+
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Application::startAnew();
+        Shown shown;
+        if (way.kind == Kind::SessionPanel) {
+            const auto panel =
+                sample::widgetPanelFactory(*session)->newWidgetPanelWithScalingMediator(sample::widgetPanelOptions());
+            shown = {panel, panel->window(), [panel] { panel->showWindow(); }};
+        } else {
+            const auto controller = make<probes::Window>();
+            shown = {controller, controller->window(), [controller] { controller->showWindow(); }};
+        }
+
+        const auto minimiseTearDownAndAsk = [&] {
+            settle();
+            shown.window->miniaturize();
+            {
+                const Application::UserInterfaceUp up; // Torn down on the turn that it was minimised.
+            }
+            {
+                const NothingShows nothing(*desktop,
+                                           "after the host had torn its user interface down, for " + way.name);
+                way.ask(shown);
+                settle();
+            }
+            EXPECT_TRUE(shown.window->isMinimized());
+            EXPECT_FALSE(parent->window()->isOnScreen());
+            shown.window->close();
+        };
+        if (way.kind == Kind::ModalWindow) {
+            whileBlocked(minimiseTearDownAndAsk);
+            Application::runModalForWindow(shown.window);
+        } else {
+            shown.showWindow();
+            minimiseTearDownAndAsk();
+        }
+    }
+}
+
 } // namespace
 } // namespace ol::test

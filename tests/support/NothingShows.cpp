@@ -6,6 +6,7 @@
 #include "tests/support/MessageBoxes.h"
 
 #include <QApplication>
+#include <QWindowStateChangeEvent>
 
 #include <gtest/gtest.h>
 
@@ -67,13 +68,18 @@ NothingShows::~NothingShows()
 
 bool NothingShows::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (!widget->isWindow() || m_shown.contains(widget))
-        return false;
+    // Restoring a minimised window sends no Show event.
+    const bool isRestored = event->type() == QEvent::WindowStateChange && widget->isVisible() && !widget->isMinimized()
+                            && static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
+    const bool isShown = event->type() == QEvent::Show && !event->spontaneous();
     // Described once it is laid out, since a box fills in its texts as it shows.
-    m_shown.append(widget);
+    if (isShown && !m_shown.contains(widget))
+        m_shown.append(widget);
+    if (isRestored && !m_restored.contains(widget))
+        m_restored.append(widget);
     return false;
 }
 
@@ -99,6 +105,12 @@ void NothingShows::look()
         if (!widget)
             continue;
         fail(describe(widget) + " showed");
+        closeShown(widget);
+    }
+    for (const QPointer<QWidget>& widget : std::exchange(m_restored, {})) {
+        if (!widget)
+            continue;
+        fail(describe(widget) + " came back on the screen");
         closeShown(widget);
     }
 

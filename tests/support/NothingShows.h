@@ -18,7 +18,7 @@ class FakeDesktop;
 ///     desktop->advance(1min);
 ///     settle();
 ///
-/// - a window of any kind that appears, also one that closes again at once;
+/// - a window of any kind that appears, also one that closes again at once, or that comes back from being minimised;
 /// - a modal run, or a modal dialog of Qt's;
 /// - what reaches `desktop`: a notification, a request for attention, an open or save panel, an opened address,
 ///   files revealed, the privacy settings.
@@ -54,6 +54,7 @@ private:
     const std::string m_context;
     Reached m_reached;
     QList<QPointer<QWidget>> m_shown;
+    QList<QPointer<QWidget>> m_restored;
     QPointer<QWidget> m_modalBefore;
     QTimer m_timer;
 };

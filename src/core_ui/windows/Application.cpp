@@ -123,6 +123,9 @@ bool Application::isActive()
 
 void Application::activate()
 {
+    // Raising a window would bring it back from the dock.
+    if (!runsUserInterface())
+        return;
     OLWindow* window = modalWindow();
     if (!window)
         window = isActive() ? nullptr : mainWindow();

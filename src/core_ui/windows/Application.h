@@ -55,7 +55,7 @@ public:
     /// another. While it does not, nothing of the library's shows, whoever asks: a window asked to show closes at
     /// once with Cancel instead (a sheet, a box or a popover as well), a modal run or a blocking sheet returns Cancel
     /// without a loop of its own, and what `Desktop` would show outside is not shown, a panel being cancelled. A
-    /// window already on screen is left as it is.
+    /// window already on screen is left as it is, a minimised one stays minimised, and `activate` does nothing.
     static bool runsUserInterface();
     /// Forgets that a user interface was torn down, for a process that runs one program after another, as tests do.
     static void startAnew();

@@ -174,7 +174,8 @@ private:
     void attachTo(OLWindow* parent, Qt::WindowFlags flags);
     void setFlag(Qt::WindowType flag, bool on);
     void applyLevel();
-    void showWithoutActivating();
+    /// Whether it is on the screen now.
+    bool showWithoutActivating();
     /// Once the host has torn the user interface down, a window that is asked to show closes at once instead.
     void refuseToShow();
     void stateDidChange(Qt::WindowStates oldState);

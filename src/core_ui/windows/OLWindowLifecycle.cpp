@@ -42,13 +42,21 @@ void OLWindow::refuseToShow()
 void OLWindow::makeKeyAndOrderFront()
 {
     const auto controller = windowController();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    if (!isVisible())
+    if (!m_private->comeOnScreen())
         return;
     m_private->raise();
     if (!windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
         activateWindow();
+}
+
+bool OLWindow::Private::comeOnScreen()
+{
+    // A window manager takes raising or activating a minimised window as a request to restore it, too.
+    if (window->isMinimized() && window->isVisible() && !Application::runsUserInterface())
+        return false;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    return window->isOnScreen();
 }
 
 void OLWindow::Private::raise()
@@ -69,24 +77,24 @@ void OLWindow::Private::keepModalPanelsInFront() const
     }
 }
 
-void OLWindow::showWithoutActivating()
+bool OLWindow::showWithoutActivating()
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
+    const bool isOnScreen = m_private->comeOnScreen();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
+    return isOnScreen;
 }
 
 void OLWindow::orderFront()
 {
-    showWithoutActivating();
-    m_private->raise();
+    if (showWithoutActivating())
+        m_private->raise();
 }
 
 void OLWindow::orderBack()
 {
-    showWithoutActivating();
-    lower();
+    if (showWithoutActivating())
+        lower();
 }
 
 void OLWindow::orderOut()

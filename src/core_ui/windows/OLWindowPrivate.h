@@ -25,6 +25,9 @@ struct OLWindow::Private {
     void fit();
     void place();
     void moveChildWindows(QPoint offset);
+    /// Shows and restores it, and tells whether it is on the screen now. Once the host has torn the user interface
+    /// down, a minimised window stays minimised.
+    bool comeOnScreen();
     /// Raises it within its level.
     void raise();
     void keepModalPanelsInFront() const;

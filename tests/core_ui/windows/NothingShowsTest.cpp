@@ -48,5 +48,21 @@ TEST_F(NothingShowsTest, CatchesEachWayToShow)
     }
 }
 
+TEST_F(NothingShowsTest, CatchesAMinimisedWindowComingBack)
+{
+    OLWindow window;
+    window.show();
+    window.miniaturize();
+    ASSERT_FALSE(window.isOnScreen());
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const NothingShows nothing(*desktop, "while testing");
+            window.setWindowState(Qt::WindowNoState);
+            settle();
+        },
+        "came back on the screen while testing");
+    EXPECT_FALSE(window.isVisible());
+}
+
 } // namespace
 } // namespace ol
