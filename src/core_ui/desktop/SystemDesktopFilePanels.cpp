@@ -2,6 +2,7 @@
 
 #include "core_ui/desktop/DesktopTexts.h"
 #include "core_ui/theme/Roles.h"
+#include "core_ui/windows/OLWindow.h"
 #include "foundation/Strings.h"
 
 #include <QAbstractFileIconProvider>
@@ -100,11 +101,14 @@ private:
     QStringList m_extensions;
 };
 
-/// Qt's own panel, or the desktop's where it offers one.
+/// Qt's own panel, or the desktop's where it offers one. A panel on one of our windows is cancelled as that window
+/// closes: a closed window lives on until whoever holds it lets it go, and nobody is to choose files for it meanwhile.
 QFileDialog* newFileDialog(QWidget* parent, const QString& title, QStringList extensions)
 {
     auto* dialog = new QFileDialog(parent, title);
     new ColumnFit(dialog, std::move(extensions));
+    if (auto* window = qobject_cast<OLWindow*>(parent))
+        QObject::connect(window, &OLWindow::didClose, dialog, &QDialog::reject);
     return dialog;
 }
 

@@ -2,7 +2,10 @@
 
 #include "core_ui/desktop/StatusItem.h"
 #include "core_ui/desktop/system/NotificationPopup.h"
+#include "core_ui/desktop/system/SessionBus.h"
 #include "core_ui/desktop/system/StatusItemWindow.h"
+#include "core_ui/windows/Application.h"
+#include "core_ui/windows/OLWindow.h"
 #include "tests/core_ui/desktop/FakeBusService.h"
 #include "tests/support/UiTest.h"
 
@@ -75,6 +78,9 @@ struct FakeNotificationServer : FakeBusService {
             didNotify();
             return QVariantList{id};
         };
+        methods[u"GetServerInformation"_s] = [](auto) {
+            return QVariantList{u"Test"_s, u"Orvalink"_s, u"1.0"_s, u"1.2"_s};
+        };
         methods[u"CloseNotification"_s] = [this](const QVariantList& arguments) {
             bodies.remove(arguments[0].toUInt());
             return QVariantList();
@@ -90,6 +96,24 @@ struct FakeNotificationServer : FakeBusService {
     uint lastId = 0;
     Callback<void()> didNotify;
 };
+
+/// Whether the notification service, or the bus for want of one, has answered all that was asked of it before, and
+/// all that those answers led to.
+bool notificationServiceHasAnswered()
+{
+    const BusService service{FakeNotificationServer::name, u"/org/freedesktop/Notifications"_s,
+                             FakeNotificationServer::name};
+    QObject context;
+    int answers = 0;
+    std::function<void()> ask = [&] {
+        service.call(u"GetServerInformation"_s, {}, &context, [&](const BusReply&) {
+            if (++answers == 1)
+                ask();
+        });
+    };
+    ask();
+    return QTest::qWaitFor([&] { return answers == 2; });
+}
 
 TEST_F(SystemDesktopTest, ANotificationServerGetsPlainTextAndReportsWhatTheUserDid)
 {
@@ -141,6 +165,29 @@ TEST_F(SystemDesktopTest, WithoutAServerOurOwnPopupsStandIn)
     desktop->advance(NotificationPopup::lifetime);
     EXPECT_THAT(reactions, ElementsAre(u"clicked a"_s, u"dismissed b"_s));
     EXPECT_THAT(shown<NotificationPopup>(), IsEmpty());
+}
+
+TEST_F(SystemDesktopTest, ANotificationThatTheBusAnswersForAfterTeardownShowsNowhere)
+{
+    for (const bool hasServer : {false, true}) {
+        SCOPED_TRACE(hasServer ? "with a server" : "without one");
+        std::optional<FakeNotificationServer> server;
+        if (hasServer)
+            server.emplace();
+        const QString key = hasServer ? u"by the server"_s : u"by us"_s;
+        system.showNotification(notification(key, u"Transfer done"_s));
+        {
+            const Application::UserInterfaceUp up; // Brought up and torn down on the same turn.
+        }
+
+        ASSERT_TRUE(notificationServiceHasAnswered());
+        EXPECT_THAT(shown<NotificationPopup>(), IsEmpty());
+        if (server) {
+            EXPECT_THAT(server->calls.value(u"Notify"_s), IsEmpty());
+        }
+        system.withdrawNotification(key);
+        Application::startAnew();
+    }
 }
 
 TEST_F(SystemDesktopTest, FollowsThePortalsColorSchemeWithoutWaitingForIt)
@@ -226,6 +273,50 @@ TEST_F(SystemDesktopTest, AnOpenPanelCompletesOnceAlsoWhenItsWindowGoes)
     window.reset();
     QCoreApplication::processEvents();
     EXPECT_THAT(answers, ElementsAre(IsEmpty(), IsEmpty()));
+}
+
+TEST_F(SystemDesktopTest, APanelOnOneOfOurWindowsEndsAsTheWindowCloses)
+{
+    struct Way {
+        std::string name;
+        std::function<void(OLWindow*, QStringList& answers)> show;
+    };
+    const auto count = [](const QList<QUrl>& urls) { return QString::number(urls.size()); };
+    const std::vector<Way> ways = {
+        {"begun",
+         [&](OLWindow* window, QStringList& answers) {
+             system.beginOpenPanel({}, window, [&](const QList<QUrl>& urls) { answers << count(urls); });
+         }},
+        {"run", [&](OLWindow*, QStringList& answers) { answers << count(system.runOpenPanel({})); }},
+        {"to save", [&](OLWindow*, QStringList& answers) { answers << (system.runSavePanel({}) ? u"1"_s : u"0"_s); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto window = std::make_unique<OLWindow>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QStringList answers;
+        whileBlocked([&] {
+            ASSERT_EQ(shown<QFileDialog>().size(), 1);
+            EXPECT_EQ(shown<QFileDialog>().constFirst()->parentWidget(), window.get());
+            window->close();
+            // Else nothing would end a panel that is run.
+            whileBlocked([] {
+                for (QFileDialog* left : shown<QFileDialog>()) {
+                    ADD_FAILURE() << "The panel stayed after its window had closed";
+                    left->reject();
+                }
+            });
+        });
+        way.show(window.get(), answers);
+        QCoreApplication::processEvents();
+        EXPECT_THAT(shown<QFileDialog>(), IsEmpty());
+        EXPECT_THAT(answers, ElementsAre(u"0"_s));
+
+        window.reset();
+        QCoreApplication::processEvents();
+        EXPECT_THAT(answers, ElementsAre(u"0"_s));
+    }
 }
 
 TEST_F(SystemDesktopTest, AddingTheExtensionNeverReplacesAFileUnasked)

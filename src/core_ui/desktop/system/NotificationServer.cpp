@@ -1,6 +1,7 @@
 #include "core_ui/desktop/system/NotificationServer.h"
 
 #include "core_ui/desktop/DesktopTexts.h"
+#include "core_ui/windows/Application.h"
 #include "foundation/Strings.h"
 
 #include <QGuiApplication>
@@ -34,10 +35,12 @@ void NotificationServer::show(const DesktopNotification& notification)
     // Asked each time, since a server may come, go or be exchanged while we run.
     m_service.call(u"GetCapabilities"_s, {}, this, [this, key, request](const BusReply& reply) {
         const Entry* entry = entryWaitingFor(key, request);
-        if (entry && reply)
+        if (entry && !Application::runsUserInterface())
+            m_entries.remove(key); // The host tore the user interface down while the bus was answering.
+        else if (entry && reply)
             notify(*entry, reply->value(0).toStringList().contains("body-markup"_L1));
         else if (entry)
-            m_fallback(m_entries.take(key).notification);
+            fallBack(key);
     });
 }
 
@@ -79,10 +82,17 @@ void NotificationServer::notify(const Entry& entry, bool readsMarkup)
                        if (Entry* waiting = entryWaitingFor(key, request); waiting && reply)
                            waiting->serverId = serverId;
                        else if (waiting)
-                           m_fallback(m_entries.take(key).notification);
+                           fallBack(key);
                        else if (m_entries.value(key).serverId != serverId)
                            close(serverId); // Withdrawn or replaced before we knew what to call it.
                    });
+}
+
+void NotificationServer::fallBack(const QString& key)
+{
+    const DesktopNotification notification = m_entries.take(key).notification;
+    if (Application::runsUserInterface())
+        m_fallback(notification);
 }
 
 void NotificationServer::close(uint serverId)

@@ -13,7 +13,8 @@ class NotificationServer : public QObject {
     Q_OBJECT
 
 public:
-    /// `fallback` gets each notification that no server took.
+    /// `fallback` gets each notification that no server took. The bus answers on a later turn: a notification that it
+    /// answers for once the host has torn the user interface down goes to neither.
     explicit NotificationServer(std::function<void(const DesktopNotification&)> fallback);
 
     void show(const DesktopNotification& notification);
@@ -32,6 +33,8 @@ private:
 
     Entry* entryWaitingFor(const QString& key, quint64 request);
     void notify(const Entry& entry, bool readsMarkup);
+    /// Hands the notification to the fallback, unless the user interface has been torn down since it was asked for.
+    void fallBack(const QString& key);
     void close(uint serverId);
     DesktopNotification take(uint serverId);
 
