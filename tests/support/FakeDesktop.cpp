@@ -1,5 +1,7 @@
 #include "tests/support/FakeDesktop.h"
 
+#include "core_ui/windows/OLWindow.h"
+
 #include <QPixmap>
 
 namespace ol::test {
@@ -28,7 +30,7 @@ void FakeDesktop::answerOpenPanel(const QList<QUrl>& urls)
     if (m_waitingPanels.empty())
         m_openAnswers.push_back(urls);
     else
-        takeFront(m_waitingPanels)(urls);
+        takeFront(m_waitingPanels)->take()(urls);
 }
 
 void FakeDesktop::answerSavePanel(const QUrl& url, int formatIndex)
@@ -109,10 +111,22 @@ void FakeDesktop::beginOpenPanelOnMachine(const OpenPanel& panel, QWidget* paren
 {
     openPanels.append(panel);
     lastPanelParent = parent;
-    if (m_openAnswers.empty())
-        m_waitingPanels.push_back(std::move(completion));
-    else
+    if (!m_openAnswers.empty()) {
         completion(takeFront(m_openAnswers));
+        return;
+    }
+    const auto waiting = std::make_shared<Callback<void(const QList<QUrl>&)>>(std::move(completion));
+    m_waitingPanels.push_back(waiting);
+    // As on the machine, a panel on one of our windows is cancelled as that window closes.
+    if (auto* window = parent ? qobject_cast<OLWindow*>(parent->window()) : nullptr) {
+        QObject::connect(
+            window, &OLWindow::didClose, &m_context,
+            [this, waiting] {
+                std::erase(m_waitingPanels, waiting);
+                waiting->take()({});
+            },
+            Qt::SingleShotConnection);
+    }
 }
 
 std::optional<SaveChoice> FakeDesktop::runSavePanelOnMachine(const SavePanel& panel)

@@ -49,7 +49,7 @@ public:
     bool canOpenURLs = true;
 
     /// Answers the oldest open panel that is waiting, else the next one to be shown. Empty cancels.
-    /// Without an answer a modal panel is cancelled, and one that does not block waits.
+    /// Without an answer a modal panel is cancelled, and one that does not block waits, until its window closes.
     void answerOpenPanel(const QList<QUrl>& urls);
     /// Answers the next save panel, which adds the format's extension as a real one does. Without
     /// an answer it is cancelled.
@@ -97,7 +97,9 @@ private:
     };
 
     std::deque<QList<QUrl>> m_openAnswers;
-    std::deque<Callback<void(const QList<QUrl>&)>> m_waitingPanels;
+    using PanelCompletion = std::shared_ptr<Callback<void(const QList<QUrl>&)>>;
+    std::deque<PanelCompletion> m_waitingPanels;
+    QObject m_context;
     std::deque<SaveChoice> m_saveAnswers;
     QList<QPointer<FakeStatusItem>> m_statusItems;
     QDateTime m_start;
