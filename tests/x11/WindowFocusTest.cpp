@@ -3,6 +3,7 @@
 #include "sample_host/ui_base/SampleMessageBoxes.h"
 #include "tests/core_ui/windows/WindowProbes.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/NothingShows.h"
 #include "tests/support/UiTest.h"
 #include "tests/x11/Programs.h"
 
@@ -132,6 +133,43 @@ TEST_F(WindowFocusTest, ShowingRestoresAMinimisedWindowWhoseViewNeverDisappeared
     EXPECT_TRUE(becomesKey(window));
     EXPECT_TRUE(waitUntil([window] { return window->isOnScreen(); }));
     EXPECT_THAT(content->log, testing::ElementsAre("load", "appear"));
+}
+
+// After the host has torn its user interface down, nothing of ours comes forward: neither a window that was minimised,
+// whoever asks, nor the application while another has the keyboard.
+TEST_F(WindowFocusTest, OnceTheHostHasTornDownNothingComesForward)
+{
+    const auto minimised = coloredWindow(Qt::darkCyan);
+    minimised->showWindow();
+    ASSERT_TRUE(becomesKey(minimised->window()));
+    minimised->window()->miniaturize();
+    ASSERT_TRUE(waitUntil([&] { return !minimised->window()->isKeyWindow(); }));
+    const auto onScreen = coloredWindow(Qt::darkMagenta);
+    onScreen->showWindow();
+    ASSERT_TRUE(becomesKey(onScreen->window()));
+
+    Program other(u"xmessage"_s, {u"-title"_s, u"Elsewhere"_s, u"Another program"_s});
+    ASSERT_TRUE(waitUntil([] {
+        const QString window = xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Elsewhere$"_s});
+        return !window.isEmpty() && tryToActivate(window.section(u'\n', 0, 0));
+    }));
+    ASSERT_TRUE(waitUntil([] { return !Application::isActive(); }));
+
+    {
+        const Application::UserInterfaceUp up;
+    }
+    {
+        const NothingShows nothing(*desktop, "after the host had torn its user interface down");
+        minimised->showWindow();
+        minimised->window()->deminiaturize();
+        minimised->window()->orderFront();
+        Application::activate();
+        QTest::qWait(500);
+    }
+    EXPECT_TRUE(minimised->window()->isMinimized());
+    EXPECT_EQ(minimised->window()->windowHandle()->visibility(), QWindow::Minimized);
+    EXPECT_FALSE(Application::isActive());
+    EXPECT_FALSE(onScreen->window()->isKeyWindow());
 }
 
 TEST_F(WindowFocusTest, SheetTakesTheKeyboardAndGivesItBack)
