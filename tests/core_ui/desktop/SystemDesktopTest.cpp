@@ -297,8 +297,9 @@ TEST_F(SystemDesktopTest, APanelOnOneOfOurWindowsEndsAsTheWindowCloses)
         QApplication::setActiveWindow(window.get());
         QStringList answers;
         whileBlocked([&] {
-            ASSERT_EQ(shown<QFileDialog>().size(), 1);
-            EXPECT_EQ(shown<QFileDialog>().constFirst()->parentWidget(), window.get());
+            const auto panels = shown<QFileDialog>();
+            EXPECT_EQ(panels.size(), 1);
+            EXPECT_TRUE(panels.isEmpty() || panels.constFirst()->parentWidget() == window.get());
             window->close();
             // Else nothing would end a panel that is run.
             whileBlocked([] {
